@@ -1,0 +1,95 @@
+#pragma once
+// A thin RAII layer over the Firebird OO API. An attachment opens a database by its path:
+// a bare file path is the embedded engine, "host:path" and "host/port:path" a server.
+// Every value goes in as a positional parameter ("?"), never pasted into the SQL text.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "db/dataset.h"
+#include "db/value.h"
+
+namespace lurpa::db {
+
+// A database error carrying Firebird's own message text (several lines joined by "\n")
+// and its SQL code. The error translation matches fragments of what() .
+class DbError : public std::runtime_error {
+public:
+    DbError(const std::string& message, int sqlCode, std::vector<std::intptr_t> gdsCodes = {})
+        : std::runtime_error(message), sqlCode_(sqlCode), gdsCodes_(std::move(gdsCodes)) {}
+    int sqlCode() const { return sqlCode_; }
+    const std::vector<std::intptr_t>& gdsCodes() const { return gdsCodes_; }
+
+private:
+    int sqlCode_;
+    std::vector<std::intptr_t> gdsCodes_;
+};
+
+struct ConnectionParams {
+    std::string database;                // "/path/TAVU2018.FDB", "host:C:\\x.FDB", "host/3051:/x.fdb"
+    std::string user;
+    std::string password;
+    std::string charset = "UTF8";        // the connection's lc_ctype: the program works in UTF-8
+};
+
+using Params = std::vector<Value>;
+
+class Attachment;
+
+class Transaction {
+public:
+    Transaction(Transaction&&) noexcept;
+    Transaction& operator=(Transaction&&) noexcept;
+    ~Transaction();  // rolls back when neither committed nor rolled back
+
+    DataSet query(const std::string& sql, const Params& params = {});
+    // Runs a statement that returns no rows; answers the number of rows it touched.
+    std::int64_t execute(const std::string& sql, const Params& params = {});
+    // Reads the rows one by one without keeping them: calls onRow for each.
+    void forEach(const std::string& sql, const Params& params,
+                 const std::function<void(const std::vector<Column>&, const std::vector<Value>&)>& onRow);
+
+    void commit();
+    void rollback();
+    bool active() const;
+
+private:
+    friend class Attachment;
+    struct Impl;
+    explicit Transaction(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+class Attachment {
+public:
+    Attachment(Attachment&&) noexcept;
+    Attachment& operator=(Attachment&&) noexcept;
+    ~Attachment();
+
+    static Attachment open(const ConnectionParams& params);
+    // Creates a new database file with the given default character set (the product uses WIN1252).
+    static Attachment create(const ConnectionParams& params, const std::string& defaultCharset = "WIN1252",
+                             int pageSize = 8192);
+
+    // Read-committed, waiting on locks, as the product's connections.
+    Transaction begin();
+
+    // One statement in a transaction of its own, committed on success.
+    DataSet query(const std::string& sql, const Params& params = {});
+    std::int64_t execute(const std::string& sql, const Params& params = {});
+
+    const std::string& database() const;
+    void detach();
+    void dropDatabase();
+
+private:
+    struct Impl;
+    explicit Attachment(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace lurpa::db
