@@ -1,0 +1,83 @@
+#pragma once
+// The main data module: the two connections (the accounting database of the year and the
+// chart-of-accounts reference database), the client record and the scratch query.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "db/dataset.h"
+#include "db/firebird.h"
+
+namespace lurpa::db {
+
+class IPCASP;
+
+// A failure that ends the program: the box to show (title and text) before it ends.
+class FatalError : public std::runtime_error {
+public:
+    FatalError(std::string title, const std::string& text) : std::runtime_error(text), title_(std::move(title)) {}
+    const std::string& title() const { return title_; }
+
+private:
+    std::string title_;
+};
+
+class TDM {
+public:
+    // iniFile: the accounting product's INI file to use; empty resolves it as the product does
+    // (camIniUsuario("TAVU.INI") + "tavu.ini").
+    explicit TDM(std::filesystem::path iniFile = {});
+    ~TDM();
+
+    const std::filesystem::path& iniFile() const { return iniFile_; }
+
+    // The start-up of the first showing of the main window: connect, read the client record,
+    // create the chart-of-accounts service. Throws FatalError with the program's messages.
+    void startUp();
+
+    // Conexao: connects on first use (its before-connect step resolves the database).
+    Attachment& Conexao();
+    bool conectado() const { return conexao_ != nullptr; }
+    std::string databasePath() const;       // folder "B" + "TAVU" + year + ".FDB"
+    std::string pcaspDatabasePath() const;  // folder "TB" + "TCE_PCASP.FDB"
+
+    // ConexaoPCASP: runs one query on the reference database, connecting before and
+    // disconnecting after (every query tests the file again; failure is FatalError).
+    DataSet queryPCASP(const std::string& sql, const Params& params = {});
+
+    // The client record (select * from cadcli): read by reabrirCliente(), one row.
+    const DataSet& qrCliente();
+    void reabrirCliente();
+    std::string cliente(std::string_view column);  // a column of the client row, as text
+
+    // The scratch query CdsAux: runs sql on Conexao and answers its rows.
+    DataSet CdsAux(const std::string& sql, const Params& params = {});
+
+    IPCASP& PCASP_OBJ();
+
+    // "LURPA GO (8.21.25.43)"
+    static std::string CaptionForm();
+
+    // The database credentials: ISC_USER / ISC_PASSWORD, else the INI keys "Usuario" /
+    // "Senha" of section TAVU, else the product's defaults. Never shown or logged.
+    ConnectionParams connectionParams(const std::string& database) const;
+
+private:
+    std::filesystem::path iniFile_;
+    std::unique_ptr<Attachment> conexao_;
+    std::optional<DataSet> cliente_;
+    std::shared_ptr<IPCASP> pcasp_;
+};
+
+// The process's data module (created by the CLI or the main window at start-up).
+TDM& DM();
+void setDM(TDM* dm);
+
+// True when the database file Caminho in the folder of kind Tipo (its first "D" read as "B")
+// can be opened and closed.
+bool StatusConexao(const TDM& dm, const std::string& caminho, const std::string& tipo);
+
+}  // namespace lurpa::db
