@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "app/funcoes.h"
 #include "app/utf8.h"
@@ -27,6 +29,21 @@ Decimal parseAmount(std::string_view valor) {
     const auto amount = Decimal::parse(valor);
     if (!amount) throw ConversionError("'" + std::string(valor) + "' não é um valor de ponto flutuante válido");
     return *amount;
+}
+
+// Writes the decimal digits of value, last one first; returns how many. 128-bit division is
+// a library call, so the loop moves to 64 bits as soon as the value fits.
+std::size_t writeDigitsReversed(Decimal::Units value, char* out) {
+    std::size_t count = 0;
+    for (; value > std::numeric_limits<std::uint64_t>::max(); value /= 10) {
+        out[count++] = static_cast<char>('0' + static_cast<int>(value % 10));
+    }
+    auto small = static_cast<std::uint64_t>(value);
+    do {
+        out[count++] = static_cast<char>('0' + small % 10);
+        small /= 10;
+    } while (small > 0);
+    return count;
 }
 
 // "N": the digits, zeros on the left; the rightmost digits when there are too many.
@@ -59,7 +76,11 @@ EncodedField encodeText(std::string_view valor, std::size_t width) {
             continue;
         }
         const std::size_t start = end;
-        decodeUtf8(valor, end);
+        if (static_cast<unsigned char>(valor[end]) < 0x80) {
+            ++end;
+        } else {
+            decodeUtf8(valor, end);
+        }
         bytes += end - start;
         ++chars;
     }
@@ -85,21 +106,20 @@ EncodedField encodeAmount(std::string_view valor, std::size_t width) {
     if (cents.scale() > 4) cents = cents.rescaled(4, Rounding::HalfEven);
     if (cents.scale() > 2) cents = cents.rescaled(2, Rounding::HalfAwayFromZero);
 
-    // The text of the magnitude, last character first: two decimals, the comma, the integer.
-    std::array<char, 64> reversed{};
-    std::size_t length = 0;
-    for (int missing = 2 - cents.scale(); missing > 0; --missing) reversed[length++] = '0';
-    Decimal::Units magnitude = cents.units() < 0 ? -cents.units() : cents.units();
-    do {
-        if (length == 2) reversed[length++] = ',';
-        reversed[length++] = static_cast<char>('0' + static_cast<int>(magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude > 0 || length < 4);
+    // The digits of the cents, last one first, at least three ("0,05" is 005).
+    std::array<char, 48> digits{};
+    std::size_t count = 0;
+    for (int missing = 2 - cents.scale(); missing > 0; --missing) digits[count++] = '0';
+    count += writeDigitsReversed(cents.units() < 0 ? -cents.units() : cents.units(), digits.data() + count);
+    while (count < 3) digits[count++] = '0';
+    // The text is the digits with a comma before the last two.
+    const std::size_t length = count + 1;
+    const auto textFromRight = [&digits](std::size_t i) { return i < 2 ? digits[i] : i == 2 ? ',' : digits[i - 1]; };
 
     const std::size_t signSlots = negative && width > 0 ? 1 : 0;
     EncodedField field{std::string(width, '0'), length + (negative ? 1 : 0) > width};
     const std::size_t kept = std::min(length, width - signSlots);
-    for (std::size_t i = 0; i < kept; ++i) field.text[width - 1 - i] = reversed[i];
+    for (std::size_t i = 0; i < kept; ++i) field.text[width - 1 - i] = textFromRight(i);
     if (signSlots) field.text[0] = '-';
     return field;
 }
