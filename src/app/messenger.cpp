@@ -9,7 +9,11 @@ namespace {
 class ConsoleMessenger final : public Messenger {
 public:
     MsgAnswer show(const MessageBox& box) override {
-        std::cerr << (box.title.empty() ? "" : box.title + ": ") << box.text << '\n';
+        std::string text = box.text;
+        for (char& c : text) {
+            if (c == '\r') c = '\n';  // the boxes break lines with CR
+        }
+        std::cerr << (box.title.empty() ? "" : box.title + ": ") << text << '\n';
         switch (box.buttons) {
             case MsgButtons::YesNo:
             case MsgButtons::YesNoCancel: return MsgAnswer::No;

@@ -1,12 +1,41 @@
 #include "cli/cli.h"
 
+#include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/info.h"
+#include "cli/options.h"
 
 namespace lurpa::cli {
+namespace {
 
-int run(int, char**) {
-    std::cerr << "lurpago: uso: lurpago info [--ini ARQUIVO]\n";
-    return 2;
+constexpr const char* kUsage =
+    "uso: lurpago [--ini ARQUIVO]            abre a janela principal\n"
+    "     lurpago info [--ini ARQUIVO]       mostra as bases e o exercício em uso\n"
+    "Use --help depois de um subcomando para ver as suas opções.\n";
+
+}  // namespace
+
+int run(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        std::cout << kUsage;
+        return args.empty() ? 2 : 0;
+    }
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    try {
+        if (args[0] == "info") return info(rest);
+        std::cerr << "lurpago: subcomando desconhecido: " << args[0] << '\n' << kUsage;
+        return 2;
+    } catch (const UsageError& e) {
+        std::cerr << "lurpago " << args[0] << ": " << e.what() << '\n';
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "lurpago: " << e.what() << '\n';
+        return 2;
+    }
 }
 
 }  // namespace lurpa::cli

@@ -1,0 +1,32 @@
+#include "cli/options.h"
+
+namespace lurpa::cli {
+
+Options::Options(const std::vector<std::string>& args, const std::set<std::string>& valued,
+                 const std::set<std::string>& flags) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (flags.count(a)) {
+            flags_.insert(a);
+        } else if (valued.count(a)) {
+            if (i + 1 >= args.size()) throw UsageError("falta o valor de " + a);
+            values_[a] = args[++i];
+        } else {
+            throw UsageError("opção desconhecida: " + a);
+        }
+    }
+}
+
+std::optional<std::string> Options::value(const std::string& name) const {
+    auto it = values_.find(name);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string Options::required(const std::string& name) const {
+    auto v = value(name);
+    if (!v) throw UsageError("informe " + name);
+    return *v;
+}
+
+}  // namespace lurpa::cli

@@ -1,0 +1,34 @@
+#pragma once
+// A small reader of "--name value" and "--flag" options for the subcommands.
+
+#include <map>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lurpa::cli {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Options {
+public:
+    // valued: options that take a value; flags: options that take none. Anything else, or a
+    // valued option at the end without its value, is a UsageError.
+    Options(const std::vector<std::string>& args, const std::set<std::string>& valued,
+            const std::set<std::string>& flags);
+
+    std::optional<std::string> value(const std::string& name) const;
+    std::string required(const std::string& name) const;
+    bool flag(const std::string& name) const { return flags_.count(name) > 0; }
+
+private:
+    std::map<std::string, std::string> values_;
+    std::set<std::string> flags_;
+};
+
+}  // namespace lurpa::cli

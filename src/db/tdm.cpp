@@ -1,0 +1,125 @@
+#include "db/tdm.h"
+
+#include "app/funcoes.h"
+#include "db/ini.h"
+#include "db/paths.h"
+#include "db/pcasp.h"
+
+namespace lurpa::db {
+namespace {
+
+constexpr const char* kPcaspFile = "TCE_PCASP.FDB";
+
+// The credentials the accounting product's databases accept, unless the workstation sets
+// others (ISC_USER / ISC_PASSWORD, the Firebird standard, or the INI file).
+constexpr const char* kDefaultUser = "TAVUUSER";
+constexpr const char* kDefaultPassword = "tavu";
+
+TDM* g_dm = nullptr;
+
+std::string firstNonEmpty(std::initializer_list<std::string> values) {
+    for (const auto& v : values) {
+        if (!v.empty()) return v;
+    }
+    return {};
+}
+
+std::filesystem::path resolveIniFile() {
+    const std::string folder = camIniUsuario("TAVU.INI", false);
+    if (auto found = findFileIgnoringCase(pathFromUtf8(folder), "tavu.ini")) return *found;
+    return pathFromUtf8(folder + "tavu.ini");
+}
+
+}  // namespace
+
+TDM& DM() {
+    if (!g_dm) throw std::logic_error("O módulo de dados não foi criado");
+    return *g_dm;
+}
+
+void setDM(TDM* dm) { g_dm = dm; }
+
+TDM::TDM(std::filesystem::path iniFile) : iniFile_(iniFile.empty() ? resolveIniFile() : std::move(iniFile)) {}
+
+TDM::~TDM() = default;
+
+ConnectionParams TDM::connectionParams(const std::string& database) const {
+    const IniFile ini = IniFile::load(iniFile_);
+    ConnectionParams p;
+    p.database = database;
+    p.user = firstNonEmpty({GetEnvVarValue("ISC_USER"), ini.read("TAVU", "Usuario"), kDefaultUser});
+    p.password = firstNonEmpty({GetEnvVarValue("ISC_PASSWORD"), ini.read("TAVU", "Senha"), kDefaultPassword});
+    return p;
+}
+
+std::string TDM::databasePath() const {
+    const IniFile ini = IniFile::load(iniFile_);
+    const std::string ano = ini.read("TAVU", "Ano").substr(0, 4);
+    return CaminhoDB("B", ini) + "TAVU" + ano + ".FDB";
+}
+
+std::string TDM::pcaspDatabasePath() const { return CaminhoDB("TB", iniFile_) + kPcaspFile; }
+
+Attachment& TDM::Conexao() {
+    if (!conexao_) conexao_ = std::make_unique<Attachment>(Attachment::open(connectionParams(databasePath())));
+    return *conexao_;
+}
+
+DataSet TDM::queryPCASP(const std::string& sql, const Params& params) {
+    if (!StatusConexao(*this, kPcaspFile, "TD")) {
+        throw FatalError("Erro na Base de Dados", std::string("Base de Dados do PCASP (") + kPcaspFile +
+                                                      ") não encontrada na pasta TABDEF!!! O Sistema será finalizado.");
+    }
+    Attachment conexaoPCASP = Attachment::open(connectionParams(pcaspDatabasePath()));
+    DataSet rows = conexaoPCASP.query(sql, params);
+    conexaoPCASP.detach();
+    return rows;
+}
+
+const DataSet& TDM::qrCliente() {
+    if (!cliente_) reabrirCliente();
+    return *cliente_;
+}
+
+void TDM::reabrirCliente() { cliente_ = Conexao().query("select * from cadcli"); }
+
+std::string TDM::cliente(std::string_view column) {
+    const DataSet& rows = qrCliente();
+    return rows.empty() ? std::string() : rows[0][column].asString();
+}
+
+DataSet TDM::CdsAux(const std::string& sql, const Params& params) { return Conexao().query(sql, params); }
+
+IPCASP& TDM::PCASP_OBJ() {
+    if (!pcasp_) throw std::logic_error("O serviço do plano de contas não foi criado");
+    return *pcasp_;
+}
+
+void TDM::startUp() {
+    try {
+        Conexao();
+    } catch (const std::exception& e) {
+        throw FatalError("", std::string("Erro ao Conectar!!!\rErro: ") + e.what());
+    }
+    reabrirCliente();
+    pcasp_ = std::make_shared<TPCASP>(cliente("EST"), cliente("MEXER"), std::make_shared<TPCASPDataTAVU>(*this));
+}
+
+std::string TDM::CaptionForm() { return "LURPA GO (" + GetBuildInfo("") + ")"; }
+
+// The INI file's "DLL" key names the client library of the product's own driver layer; this
+// program is linked with the Firebird client, so the key has no effect here.
+bool StatusConexao(const TDM& dm, const std::string& caminho, const std::string& tipo) {
+    std::string kind = tipo;
+    if (auto d = kind.find_first_of("dD"); d != std::string::npos) kind[d] = 'B';
+    try {
+        const std::string path = CaminhoDB(kind, dm.iniFile()) + caminho;
+        Attachment test = Attachment::open(dm.connectionParams(path));
+        test.detach();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace lurpa::db
