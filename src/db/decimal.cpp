@@ -6,11 +6,14 @@
 namespace lurpa {
 namespace {
 
-Decimal::Units pow10(int n) {
+constexpr Decimal::Units pow10(int n) {
     Decimal::Units p = 1;
     for (int i = 0; i < n; ++i) p *= 10;
     return p;
 }
+
+// Beyond this a parsed number could overflow; no NUMERIC we read comes near it.
+constexpr Decimal::Units kParseLimit = pow10(36);
 
 // Divides by 10^drop, rounding the discarded digits as asked.
 Decimal::Units divideRounded(Decimal::Units value, int drop, Rounding rounding) {
@@ -66,7 +69,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text) {
     bool seenDigit = false;
     for (char c : text) {
         if (c >= '0' && c <= '9') {
-            if (units > pow10(36)) return std::nullopt;  // beyond any NUMERIC we read
+            if (units > kParseLimit) return std::nullopt;
             if (seenMark) {
                 if (scale == kMaxScale) continue;  // digits beyond 18 decimals are dropped
                 ++scale;
