@@ -48,6 +48,10 @@ public:
     virtual void errorCounter(const std::string&) {}   // "3 Erros Encontrados."
     virtual void logEntryAdded(const LogEntry&) {}
     virtual void showLogTab() {}                       // the "Log de Erros" tab is to be shown
+    // A small wait window with `text` ("Aguarde...\rCompactando arquivos") while the archive
+    // is written, closed by waitFinished.
+    virtual void waitStarted(const std::string& /*text*/) {}
+    virtual void waitFinished() {}
 };
 
 }  // namespace lurpa::exporter

@@ -100,6 +100,9 @@ public:
     RunOutcome Gera_arquivos(const std::string& tipo, const std::string& ug, const std::string& caminho,
                              const std::string& mes, bool zipar);
 
+    // How the last run ended (Failed when it ended by an exception).
+    RunOutcome UltimoResultado = RunOutcome::Success;
+
     db::TDM& dm() { return dm_; }
     RunObserver& observer() { return observer_; }
 
@@ -107,6 +110,9 @@ private:
     db::TDM& dm_;
     RunObserver& observer_;
     std::FILE* arquivo_ = nullptr;
+    std::filesystem::path caminhoArquivo_;  // the file being written
+    FileRow linhaArquivo_;                  // its row in the file list
+    std::string linhaCp1252_;               // the line being written, in the files' code page
     struct PendingOverflow {
         std::string tipo;
         std::string valor;
@@ -118,6 +124,15 @@ private:
     int totalPosition_ = 0;
     int totalTotal_ = 0;
     bool wroteTrailer_ = false;
+
+    std::filesystem::path caminhoNaPasta(const std::string& file) const;
+    void logaOverflows();
+    void gravaBytes(const std::string& bytes);
+    void fechaSemTrailer();
+    void abandonaArquivo() noexcept;  // after a failure: closes without reporting
+    void preencheLinhaDoArquivo();
+    void avancaProgressoParcial();
+    void verificaCancelamento() const;
     friend class GenerationRun;
 };
 

@@ -1,0 +1,252 @@
+#include "cli/gerar.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+#include "app/messenger.h"
+#include "app/utf8.h"
+#include "cli/options.h"
+#include "cli/startup.h"
+#include "db/tdm.h"
+#include "export/engine/generation_choices.h"
+#include "export/engine/last_generation.h"
+#include "export/engine/tdmarqs.h"
+
+namespace lurpa::cli {
+namespace {
+
+using exporter::FileRow;
+using exporter::FileState;
+using exporter::RunOutcome;
+
+constexpr const char* kUso =
+    "uso: lurpago gerar --tipo MENSAL|LOA|FOLHA [--mes MM] --entidade N --pasta PASTA [--sem-zip] [--ini ARQUIVO]\n"
+    "Gera os arquivos TXT de uma entrega ao tribunal, como a janela de geração:\n"
+    "  --tipo      MENSAL (balancete mensal), LOA (PPA - LDO - LOA) ou FOLHA (folha de pagamento)\n"
+    "  --mes       mês de referência, 01 a 12 (MENSAL e FOLHA)\n"
+    "  --entidade  número da entidade\n"
+    "  --pasta     pasta onde os arquivos são gerados\n"
+    "  --sem-zip   não gera o arquivo ZIP\n"
+    "  --ini       o arquivo INI do sistema de contabilidade\n"
+    "Saída: 0 sem erros, 1 com erros ou recusada pelas verificações, 2 uso incorreto ou falha.\n";
+
+bool saidaEhTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stdout)) != 0;
+#else
+    return isatty(fileno(stdout)) != 0;
+#endif
+}
+
+// The boxes' line breaks are CRs, as the window's labels take them.
+std::string comQuebras(std::string texto) {
+    std::replace(texto.begin(), texto.end(), '\r', '\n');
+    return texto;
+}
+
+const char* legenda(FileState state) {
+    switch (state) {
+        case FileState::DadosIncorretos: return "Dados incorretos";
+        case FileState::ComSucesso: return "Com Sucesso";
+        case FileState::SendoPreenchido: return "Sendo Preenchido";
+        case FileState::NenhumaInformacao: return "Nenhuma Informação";
+        case FileState::ComAdvertencia: return "Com Advertência";
+    }
+    return "";
+}
+
+std::string preenche(std::string texto, std::size_t largura) {
+    const std::size_t n = utf8Length(texto);
+    if (n < largura) texto.append(largura - n, ' ');
+    return texto;
+}
+
+// Boxes become lines: the final message and the refusals on standard output, in the order
+// they come; warnings and errors marked as such.
+class MensageiroDeConsole final : public Messenger {
+public:
+    MsgAnswer show(const MessageBox& box) override {
+        std::cout << prefixo(box.kind) << comQuebras(box.text) << std::endl;
+        return box.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
+    }
+
+private:
+    static const char* prefixo(MsgKind kind) {
+        switch (kind) {
+            case MsgKind::Warning: return "Aviso: ";
+            case MsgKind::Error: return "Erro: ";
+            default: return "";
+        }
+    }
+};
+
+// The file list as lines: one per finished file. On a terminal, a progress line that the
+// next line overwrites.
+class ObservadorDeConsole final : public exporter::RunObserver {
+public:
+    explicit ObservadorDeConsole(bool progresso) : progresso_(progresso) {}
+
+    void fileCreated(const FileRow& row) override {
+        arquivo_ = row.arquivo;
+        mostraProgresso();
+    }
+    void fileFinished(const FileRow& row) override {
+        apagaProgresso();
+        std::cout << preenche(row.arquivo, 16) << std::setw(9) << row.linhas << " linhas  " << std::setw(12)
+                  << row.tamanho << "  " << (row.status.empty() ? legenda(row.state) : row.status) << std::endl;
+    }
+    void totalProgress(int posicao, int total) override {
+        arquivos_ = posicao;
+        totalArquivos_ = total;
+    }
+    void partialProgress(int posicao, int total) override {
+        linhas_ = posicao;
+        totalLinhas_ = total;
+        mostraProgresso();
+    }
+    void waitStarted(const std::string& texto) override {
+        if (progresso_) std::cout << comQuebras(texto) << std::endl;
+    }
+
+private:
+    void mostraProgresso() {
+        if (!progresso_ || arquivo_.empty()) return;
+        std::ostringstream linha;
+        linha << '[' << arquivos_ << '/' << totalArquivos_ << "] " << arquivo_ << "  " << linhas_;
+        if (totalLinhas_ > 0) linha << '/' << totalLinhas_;
+        apagaProgresso();
+        largura_ = linha.str().size();
+        std::cout << linha.str() << std::flush;
+    }
+    void apagaProgresso() {
+        if (largura_ == 0) return;
+        std::cout << '\r' << std::string(largura_, ' ') << '\r';
+        largura_ = 0;
+    }
+
+    bool progresso_;
+    std::string arquivo_;
+    int arquivos_ = 0, totalArquivos_ = 0, linhas_ = 0, totalLinhas_ = 0;
+    std::size_t largura_ = 0;
+};
+
+void imprimeLog(const std::vector<exporter::LogEntry>& log) {
+    if (log.empty()) return;
+    std::cout << "\nLog de Erros:\n";
+    for (const auto& e : log) {
+        std::cout << e.erro << "  " << e.descricao << "  (" << (e.tipo == "A" ? "advertência" : "erro") << ")\n"
+                  << "  Arquivo: " << (e.arquivo.empty() ? "-" : e.arquivo) << "  Linha: " << e.linha << '\n'
+                  << "  Problema: " << comQuebras(e.problema) << '\n'
+                  << "  Solução: " << comQuebras(e.solucao) << '\n';
+    }
+}
+
+std::string tipoDaOpcao(const std::optional<std::string>& valor) {
+    if (!valor) return {};
+    for (const auto& t : exporter::kTiposDeGeracao)
+        if (*valor == t.tipoArq) return std::string(t.tipoArq);
+    throw UsageError("tipo desconhecido: " + *valor + " (use MENSAL, LOA ou FOLHA)");
+}
+
+// "3" or "03" gives "03".
+std::string mesDaOpcao(const std::optional<std::string>& valor) {
+    if (!valor) return {};
+    const bool numero = !valor->empty() && valor->size() <= 2 &&
+                        std::all_of(valor->begin(), valor->end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int mes = numero ? std::stoi(*valor) : 0;
+    if (mes < 1 || mes > 12) throw UsageError("mês inválido: " + *valor + " (use 01 a 12)");
+    return (mes < 10 ? "0" : "") + std::to_string(mes);
+}
+
+std::string entidadeDaOpcao(const std::optional<std::string>& valor) {
+    if (!valor) return {};
+    const bool numero = !valor->empty() && valor->size() <= 9 &&
+                        std::all_of(valor->begin(), valor->end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!numero) throw UsageError("entidade inválida: " + *valor);
+    return std::to_string(std::stoll(*valor));
+}
+
+int indiceDoTipo(const std::string& tipoArq) {
+    const auto& tipos = exporter::kTiposDeGeracao;
+    return static_cast<int>(std::find_if(tipos.begin(), tipos.end(), [&](const auto& t) { return t.tipoArq == tipoArq; }) -
+                            tipos.begin());
+}
+
+// Remembers the choices as the window does before a run, so the window opens with them.
+void lembraEscolhas(db::TDM& dm, const exporter::EscolhasDeGeracao& e) {
+    const auto arquivo = exporter::arquivoUltimaGeracao(dm.iniFile());
+    exporter::UltimaGeracao ultima = exporter::leUltimaGeracao(arquivo).value_or(exporter::UltimaGeracao{});
+    ultima.tipo = indiceDoTipo(e.tipoArq);
+    if (!e.mes.empty()) ultima.mes = std::stoi(e.mes) - 1;
+    const auto entidades = exporter::entidadesDeGeracao(dm);
+    const auto it = std::find_if(entidades.begin(), entidades.end(), [&](const auto& x) { return x.numero == e.entidade; });
+    if (it != entidades.end()) ultima.entidade = static_cast<int>(it - entidades.begin());
+    ultima.caminho = e.caminho;
+    try {
+        exporter::gravaUltimaGeracao(arquivo, ultima);
+    } catch (const std::exception& erro) {
+        std::cerr << "lurpago gerar: as escolhas não foram lembradas: " << erro.what() << '\n';
+    }
+}
+
+int codigoDeSaida(RunOutcome resultado) {
+    switch (resultado) {
+        case RunOutcome::Success: return 0;
+        case RunOutcome::Errors:
+        case RunOutcome::RefusedByPreChecks:
+        case RunOutcome::RefusedByCheck: return 1;
+        case RunOutcome::Cancelled:
+        case RunOutcome::Failed: break;
+    }
+    return 2;
+}
+
+int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, bool zipar) {
+    lembraEscolhas(dm, escolhas);
+    ObservadorDeConsole observador(saidaEhTerminal());
+    exporter::TDMArqs arqs(dm, observador);
+    try {
+        const RunOutcome resultado =
+            arqs.Gera_arquivos(escolhas.tipoArq, escolhas.entidade, escolhas.caminho, escolhas.mes, zipar);
+        imprimeLog(arqs.CdsLog);
+        return codigoDeSaida(resultado);
+    } catch (const std::exception&) {
+        imprimeLog(arqs.CdsLog);  // what was found before the failure
+        throw;
+    }
+}
+
+}  // namespace
+
+int gerar(const std::vector<std::string>& args) {
+    const Options opts(args, {"--tipo", "--mes", "--entidade", "--pasta", "--ini"}, {"--sem-zip", "--help"});
+    if (opts.flag("--help")) {
+        std::cout << kUso;
+        return 0;
+    }
+    const exporter::EscolhasDeGeracao escolhas{tipoDaOpcao(opts.value("--tipo")), mesDaOpcao(opts.value("--mes")),
+                                               entidadeDaOpcao(opts.value("--entidade")),
+                                               opts.value("--pasta").value_or("")};
+    MensageiroDeConsole mensageiro;
+    setMessenger(&mensageiro);
+    struct Restaura {
+        ~Restaura() { setMessenger(nullptr); }
+    } restaura;
+    if (const auto recusa = exporter::validaEscolhas(escolhas)) {
+        showMessage(recusa->mensagem);
+        return 1;
+    }
+    const bool zipar = !opts.flag("--sem-zip");
+    return withDataModule(opts.value("--ini"), [&](db::TDM& dm) { return executa(dm, escolhas, zipar); });
+}
+
+}  // namespace lurpa::cli

@@ -1,0 +1,67 @@
+#pragma once
+// What the user chooses before a generation run — the kind, the reference month, the entity
+// and the output folder — and the checks that refuse a choice before the run starts. The
+// generation window and `lurpago gerar` share them.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lurpa::db {
+class TDM;
+}
+
+namespace lurpa::exporter {
+
+struct TipoDeGeracao {
+    std::string_view item;     // the item of the kind combo
+    std::string_view tipoArq;  // the kind the run receives
+};
+
+// The kind combo's items, in order (the remembered kind is an index into it).
+inline constexpr std::array<TipoDeGeracao, 3> kTiposDeGeracao{{
+    {"PPA - LDO - LOA", "LOA"},
+    {"BALANCETE MENSAL", "MENSAL"},
+    {"FOLHA DE PAGAMENTO", "FOLHA"},
+}};
+
+// The month combo's items, January first.
+inline constexpr std::array<std::string_view, 12> kMesesDeReferencia{
+    "01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",   "05 - MAIO",     "06 - JUNHO",
+    "07 - JULHO",   "08 - AGOSTO",    "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO", "12 - DEZEMBRO",
+};
+
+struct EscolhasDeGeracao {
+    std::string tipoArq;   // "LOA", "MENSAL" or "FOLHA"; empty when none was chosen
+    std::string mes;       // the month item ("03 - MARÇO") or its two digits; empty when none
+    std::string entidade;  // the entity number; empty when none was chosen
+    std::string caminho;   // the output folder as typed or picked
+};
+
+enum class CampoDeGeracao { Tipo, Mes, Entidade, Caminho };
+
+struct RecusaDeEscolha {
+    std::string mensagem;   // shown in a plain box
+    CampoDeGeracao campo;   // the field that gets the focus
+};
+
+// The first check the choices fail, in the window's order; nothing when the run may start.
+// The payroll file needs its month as much as the monthly balance: its queries compare it.
+std::optional<RecusaDeEscolha> validaEscolhas(const EscolhasDeGeracao& escolhas);
+
+// One item of the entity combo.
+struct EntidadeDeGeracao {
+    std::string numero;  // the entity number without leading zeros ("1")
+    std::string item;    // the number with four digits, "-", the name in upper case
+};
+
+// The entities that can be generated (those not incorporated into another), by name.
+std::vector<EntidadeDeGeracao> entidadesDeGeracao(db::TDM& dm);
+
+// The entity number of a combo item: its first four characters, without leading zeros.
+// Empty when they are not a number.
+std::string numeroDaEntidade(std::string_view item);
+
+}  // namespace lurpa::exporter
