@@ -471,7 +471,7 @@ struct Attachment::Impl {
 namespace {
 
 std::vector<unsigned char> buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const std::string* dbCharset,
-                                    int pageSize) {
+                                    int pageSize, bool forcedWrites = true) {
     IXpbBuilder* dpb = util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
     struct Dispose {
         IXpbBuilder* b;
@@ -484,6 +484,7 @@ std::vector<unsigned char> buildDpb(ThrowStatusWrapper* st, const ConnectionPara
         dpb->insertString(st, isc_dpb_set_db_charset, dbCharset->c_str());
         dpb->insertInt(st, isc_dpb_page_size, pageSize);
         dpb->insertInt(st, isc_dpb_sql_dialect, 3);
+        dpb->insertInt(st, isc_dpb_force_write, forcedWrites ? 1 : 0);
     }
     const unsigned char* buf = dpb->getBuffer(st);
     return std::vector<unsigned char>(buf, buf + dpb->getBufferLength(st));
@@ -511,11 +512,12 @@ Attachment Attachment::open(const ConnectionParams& params) {
     return Attachment(std::move(impl));
 }
 
-Attachment Attachment::create(const ConnectionParams& params, const std::string& defaultCharset, int pageSize) {
+Attachment Attachment::create(const ConnectionParams& params, const std::string& defaultCharset, int pageSize,
+                              bool forcedWrites) {
     auto impl = std::make_unique<Impl>();
     impl->database = params.database;
     impl->att = guarded([&](ThrowStatusWrapper* st) {
-        const auto dpb = buildDpb(st, params, &defaultCharset, pageSize);
+        const auto dpb = buildDpb(st, params, &defaultCharset, pageSize, forcedWrites);
         IProvider* provider = master()->getDispatcher();
         struct Release {
             IProvider* p;

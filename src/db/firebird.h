@@ -72,8 +72,10 @@ public:
 
     static Attachment open(const ConnectionParams& params);
     // Creates a new database file with the given default character set (the product uses WIN1252).
+    // Without forced writes the engine does not flush every commit to disk: scratch databases
+    // (tests, the demo) build many times faster, at the price of durability on a crash.
     static Attachment create(const ConnectionParams& params, const std::string& defaultCharset = "WIN1252",
-                             int pageSize = 8192);
+                             int pageSize = 8192, bool forcedWrites = true);
 
     // Read-committed, waiting on locks, as the product's connections.
     Transaction begin();

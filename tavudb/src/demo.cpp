@@ -1,0 +1,84 @@
+#include "demo.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "demo/municipality.h"
+#include "demo/subjects.h"
+#include "schema.h"
+
+namespace lurpa::tavudb {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Subject = void (*)(demo::DemoContext&);
+
+// The subjects of the accounting database, in the order their rows depend on each other.
+constexpr Subject kSubjects[] = {
+    demo::addClient,        demo::addEntitiesAndUnits, demo::addResponsibles,
+    demo::addExpenseBudget, demo::addRevenueBudget,    demo::addJournal,
+};
+
+// Per state: whether it uses the standard revenue classification, the standard expense
+// classification and the standard chart. Goiás keeps its own.
+constexpr const char* kEstados[][4] = {
+    {"GO", "N", "N", "N"}, {"SP", "S", "S", "S"}, {"MG", "S", "S", "N"},
+    {"TO", "N", "N", "N"}, {"PE", "S", "N", "N"},
+};
+
+// The demo's databases are local files, opened by the embedded engine.
+db::ConnectionParams localDatabase(const fs::path& file) {
+    fs::remove(file);
+    return db::ConnectionParams{file.string(), "SYSDBA", "", "UTF8"};
+}
+
+void buildAccountingDatabase(const fs::path& file, int escala) {
+    db::Attachment attachment = createAccountingDatabase(localDatabase(file));
+    db::Transaction tx = attachment.begin();
+    demo::DemoContext ctx{tx, escala};
+    for (Subject subject : kSubjects) subject(ctx);
+    tx.commit();
+}
+
+void buildReferenceDatabase(const fs::path& file) {
+    db::Attachment attachment = createReferenceDatabase(localDatabase(file));
+    db::Transaction tx = attachment.begin();
+    std::vector<demo::Row> states;
+    for (const auto& [uf, receita, despesa, plano] : kEstados) states.push_back({uf, receita, despesa, plano});
+    demo::insertRows(tx, "ESTADOS_PCASP",
+                     {"UF", "UTILIZA_RECEITA_PADRAO", "UTILIZA_DESPESA_PADRAO", "UTILIZA_PLANO_PADRAO"}, states);
+    tx.commit();
+}
+
+// Local mode: no server, the installation folder as this machine sees it.
+void writeIni(const fs::path& dir) {
+    std::string installation = fs::absolute(dir).lexically_normal().string();
+    if (installation.empty() || installation.back() != fs::path::preferred_separator) {
+        installation += static_cast<char>(fs::path::preferred_separator);
+    }
+    std::ofstream ini(dir / "TAVU.INI", std::ios::binary | std::ios::trunc);
+    ini << "[TAVU]\n"
+        << "Ano=" << demo::kAno << "\n"
+        << "Servidor=\n"
+        << "Caminho_Base_Dados=" << installation << "\n";
+    if (!ini.flush()) throw std::runtime_error("cannot write " + (dir / "TAVU.INI").string());
+}
+
+}  // namespace
+
+void buildDemo(const fs::path& dir, int escala) {
+    if (escala < 1) throw std::invalid_argument("escala must be 1 or more");
+    const std::string year = std::to_string(demo::kAno);
+    const fs::path yearFolder = dir / ("ARQ" + year);
+    const fs::path tabdef = dir / "TABDEF";
+    fs::create_directories(yearFolder);
+    fs::create_directories(tabdef);
+    buildAccountingDatabase(yearFolder / ("TAVU" + year + ".FDB"), escala);
+    buildReferenceDatabase(tabdef / "TCE_PCASP.FDB");
+    writeIni(dir);
+}
+
+}  // namespace lurpa::tavudb

@@ -1,0 +1,24 @@
+#pragma once
+// The subjects of the demo, one function each, run in the order demo.cpp lists them. A new
+// subject (revenue entries, bank accounts and movements, transfers, ...) is a function
+// declared here, written in a source of its own under demo/, and added to that list after
+// the subjects whose rows it refers to.
+
+#include "demo/rows.h"
+
+namespace lurpa::tavudb::demo {
+
+// CADCLI and the product's parameters (CONFIG_TAVU).
+void addClient(DemoContext& ctx);
+// TABEMPRESA and TABUNIDADE.
+void addEntitiesAndUnits(DemoContext& ctx);
+// RESPONSAVEIS.
+void addResponsibles(DemoContext& ctx);
+// DESDIS: the year's expense allocations of every unit.
+void addExpenseBudget(DemoContext& ctx);
+// RECTAB, RECDIS and RECORC_DEDUCOES: revenue codes, the year's revenue lines, deductions.
+void addRevenueBudget(DemoContext& ctx);
+// CONDIA_TCE: January's journal of every entity, numbered for the court.
+void addJournal(DemoContext& ctx);
+
+}  // namespace lurpa::tavudb::demo

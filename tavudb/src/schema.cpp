@@ -1,0 +1,30 @@
+#include "schema.h"
+
+#include "db/script.h"
+#include "sql_scripts.h"
+
+namespace lurpa::tavudb {
+
+namespace {
+
+// The product creates its databases in WIN1252, dialect 3.
+db::Attachment createScratchDatabase(const db::ConnectionParams& params) {
+    return db::Attachment::create(params, "WIN1252", 8192, /*forcedWrites=*/false);
+}
+
+}  // namespace
+
+db::Attachment createAccountingDatabase(const db::ConnectionParams& params) {
+    db::Attachment attachment = createScratchDatabase(params);
+    db::executeScript(attachment, sql::schema.text());
+    db::executeScript(attachment, sql::procedures.text());
+    return attachment;
+}
+
+db::Attachment createReferenceDatabase(const db::ConnectionParams& params) {
+    db::Attachment attachment = createScratchDatabase(params);
+    db::executeScript(attachment, sql::reference.text());
+    return attachment;
+}
+
+}  // namespace lurpa::tavudb
