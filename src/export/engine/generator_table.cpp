@@ -13,6 +13,10 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(const std::string& tipoArq) {
         {"ORGAO", &ORGAO},
         {"ISI", &ISI},
         {"UOC", &UOC},
+        {"CTB", &CTB},
+        {"TRB", &TRB},
+        {"TFR", &TFR},
+        {"DFR", &DFR},
     };
     static const std::vector<GeneratorEntry> nenhum;
     if (tipoArq == "MENSAL") return mensal;

@@ -54,8 +54,8 @@ CamposBancarios camposBancarios(std::string_view detalhe, std::string_view conta
 // Part of camposBancarios; on its own for the files that write only the type.
 std::string tipoContaCase(std::string_view detalhe);
 
-// CTB writes the check digit with every "-1" (the ZeroEMenosUm mark of a missing digit)
-// removed, so a missing digit is written as a blank. TRB writes it as it comes.
+// The check digit as CTB, TRB and TFR write it: every "-1" (the ZeroEMenosUm mark of a
+// missing digit) removed, so a missing digit is a blank in every file, never a lone "-".
 std::string digitoSemAusencia(std::string_view dvconta);
 
 // The six-digit source of funds of a row: the texts of its group, code and link columns

@@ -12,5 +12,9 @@ void IDE(TDMArqs& arqs, const std::string& mes);
 void ORGAO(TDMArqs& arqs, const std::string& mes);
 void ISI(TDMArqs& arqs, const std::string& mes);
 void UOC(TDMArqs& arqs, const std::string& mes);
+void CTB(TDMArqs& arqs, const std::string& mes);
+void TRB(TDMArqs& arqs, const std::string& mes);
+void TFR(TDMArqs& arqs, const std::string& mes);
+void DFR(TDMArqs& arqs, const std::string& mes);
 
 }  // namespace lurpa::exporter
