@@ -78,6 +78,8 @@ struct IniFile::Impl {
 IniFile::IniFile() : impl_(std::make_unique<Impl>()) {
     // "key=value", as the product writes its own files and as read() takes values back.
     impl_->ini.SetSpaces(false);
+    // A key repeated in a section: the first one counts, as Windows reads INI files.
+    impl_->ini.SetMultiKey(true);
 }
 IniFile::~IniFile() = default;
 IniFile::IniFile(IniFile&&) noexcept = default;
@@ -109,8 +111,9 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
     if (value.find_first_of("\r\n") != std::string_view::npos) {
         throw std::invalid_argument("Valor com quebra de linha para a chave " + std::string(key));
     }
+    constexpr bool kReplaceRepeatedKeys = true;
     if (impl_->ini.SetValue(std::string(section).c_str(), std::string(key).c_str(),
-                            std::string(value).c_str()) < 0) {
+                            std::string(value).c_str(), nullptr, kReplaceRepeatedKeys) < 0) {
         throw std::runtime_error("Sem memória para gravar a chave " + std::string(key));
     }
 }

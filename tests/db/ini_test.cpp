@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a lone quote", "[TAVU]\nDLL=\"\n", "TAVU", "DLL", "\""},
         ReadCase{"only the first = separates", "[TAVU]\nSenha=a=b\n", "TAVU", "Senha", "a=b"},
         ReadCase{"empty value is not the default", "[TAVU]\nServidor=\n", "TAVU", "Servidor", ""},
+        ReadCase{"a repeated key: the first one counts", "[TAVU]\nAno=2018\nAno=2019\n[tavu]\nano=2020\n",
+                 "TAVU", "Ano", "2018"},
         ReadCase{"missing key takes the default", "[TAVU]\nAno=2018\n", "TAVU", "Servidor", "<default>"},
         ReadCase{"key of another section", "[OUTRA]\nAno=2018\n", "TAVU", "Ano", "<default>"},
         ReadCase{"comment lines are no keys", "[TAVU]\n; Ano=1999\n# Servidor=x\n", "TAVU", "Ano",
@@ -76,7 +78,7 @@ TEST(IniFileTest, SavedValuesReadBackExactly) {
     ini.write("NORVA", "TipoUltimaGeracao", "1");
     ini.write("NORVA", "Caminho", " /tmp/saída dos txt/ ");
     ini.write("NORVA", "UltimoMesGerado", "");
-    ini.write("norva", "tipoultimageracao", "2");  // the same key: replaced, not added
+    ini.write("NORVA", "TipoUltimaGeracao", "2");  // replaced in place, not added
     ini.save(path);
 
     EXPECT_EQ(fileText(path), "[NORVA]\nTipoUltimaGeracao=2\nCaminho= /tmp/saída dos txt/ \nUltimoMesGerado=\n");
@@ -89,7 +91,7 @@ TEST(IniFileTest, SavedValuesReadBackExactly) {
 TEST(IniFileTest, SavingKeepsTheOtherKeysOfALoadedFile) {
     const test::TempDir dir;
     const auto path = dir.path() / "NORVAPARAMS.ini";
-    writeFile(path, "[NORVA]\r\nCaminho= C:\\TXT\\\r\nUltimaEntidadeGerada=3\r\n");
+    writeFile(path, "[NORVA]\r\nCaminho= C:\\TXT\\\r\nUltimaEntidadeGerada=3\r\nUltimaEntidadeGerada=5\r\n");
     IniFile ini = IniFile::load(path);
     ini.write("NORVA", "UltimaEntidadeGerada", "4");
     ini.save(path);
@@ -97,6 +99,7 @@ TEST(IniFileTest, SavingKeepsTheOtherKeysOfALoadedFile) {
     const IniFile back = IniFile::load(path);
     EXPECT_EQ(back.read("NORVA", "Caminho"), " C:\\TXT\\");
     EXPECT_EQ(back.read("NORVA", "UltimaEntidadeGerada"), "4");
+    EXPECT_EQ(fileText(path).find("=5"), std::string::npos) << "the repeated key is replaced too";
 }
 
 TEST(IniFileTest, RefusesWhatCannotBeWritten) {
