@@ -1,0 +1,78 @@
+#include "app/ui/desktop.h"
+
+#include <QLibraryInfo>
+#include <QTimer>
+#include <QTranslator>
+
+#include "app/app_exception.h"
+#include "app/tdm_error_lookup.h"
+#include "app/ui/frm_principal_ordixgo.h"
+#include "app/ui/lurpa_application.h"
+#include "app/ui/qt_messenger.h"
+#include "app/ui/standard_texts_translator.h"
+#include "app/ui/tdm_desktop_session.h"
+#include "db/tdm.h"
+
+namespace lurpa::ui {
+namespace {
+
+// The exit status of a program ended by an unrecoverable database error.
+constexpr int kEndedByError = 1;
+
+// Qt's own Portuguese texts, with the program's button texts ahead of them.
+void installPortugueseTexts(QApplication& app, QTranslator& qtTexts, StandardTextsTranslator& buttonTexts) {
+    if (qtTexts.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        app.installTranslator(&qtTexts);
+    }
+    app.installTranslator(&buttonTexts);
+}
+
+// The windows of the other subsystems, as they become available.
+ShellWindows shellWindows() { return {}; }
+
+// After a lost connection: Conexao opened again, the old attachment released once the new one
+// is in place. A failure reaches the exception handler.
+void reconectar(db::TDM& dm) { dm.Conexao() = db::Attachment::open(dm.connectionParams(dm.databasePath())); }
+
+void endProgram() {
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(kEndedByError); });
+}
+
+// Installs the messenger and the data module for the process and removes them on the way out.
+class ProcessWiring {
+public:
+    ProcessWiring(Messenger& m, db::TDM& dm, ErrorLookup& lookup) {
+        setMessenger(&m);
+        db::setDM(&dm);
+        verificaAppException(&lookup, {[&dm] { reconectar(dm); }, endProgram});
+    }
+    ~ProcessWiring() {
+        verificaAppException(nullptr, {});
+        db::setDM(nullptr);
+        setMessenger(nullptr);
+    }
+    ProcessWiring(const ProcessWiring&) = delete;
+    ProcessWiring& operator=(const ProcessWiring&) = delete;
+};
+
+}  // namespace
+
+int runDesktop(int argc, char** argv, const std::string& iniOverride) {
+    LurpaApplication app(argc, argv);
+    QTranslator qtTexts;
+    StandardTextsTranslator buttonTexts;
+    installPortugueseTexts(app, qtTexts, buttonTexts);
+
+    QtMessenger messenger;
+    db::TDM dm(iniOverride);
+    TdmErrorLookup lookup(dm);
+    ProcessWiring wiring(messenger, dm, lookup);
+
+    TdmDesktopSession session(dm);
+    TFrmPrincipalORDIXGO principal(session, shellWindows());
+    principal.showMaximized();
+    const int status = app.exec();
+    return principal.startUpFailed() ? kEndedByError : status;
+}
+
+}  // namespace lurpa::ui

@@ -1,0 +1,308 @@
+#include "app/ui/frm_principal_ordixgo.h"
+
+#include <QDate>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTime>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/app_exception.h"
+#include "app/funcoes.h"
+#include "app/messenger.h"
+#include "app/ui/artwork.h"
+#include "app/ui/header_band.h"
+#include "app/ui/marquee_label.h"
+#include "db/tdm.h"
+#include "export/monthly/fornecedor.h"
+
+namespace lurpa::ui {
+namespace {
+
+const QColor kFormColour(236, 233, 216);
+constexpr int kSideBarWidth = 193;
+constexpr int kSupplierPanelHeight = 78;
+constexpr int kClockMs = 100;
+
+const char* const kCourtName = "NORVA - Tribunal de Contas dos Municípios";
+const char* const kSupplierWeb = "www.lurpa.example";
+
+QString supplierName() { return QString::fromUtf8(exporter::kFornecedor.razaoSocial); }
+
+QFont formFont() {
+    QFont f("Tahoma", 8);
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+// Repainting is suspended while a child window is swapped, so the frame does not flicker.
+class RepaintSuspended {
+public:
+    explicit RepaintSuspended(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
+    ~RepaintSuspended() { w_->setUpdatesEnabled(true); }
+    RepaintSuspended(const RepaintSuspended&) = delete;
+    RepaintSuspended& operator=(const RepaintSuspended&) = delete;
+
+private:
+    QWidget* w_;
+};
+
+void functionNotAvailable() {
+    uniMENSAGEM("Esta função ainda não está disponível nesta versão do sistema.", MsgKind::Information);
+}
+
+}  // namespace
+
+TFrmPrincipalORDIXGO::TFrmPrincipalORDIXGO(DesktopSession& session, ShellWindows windows, QWidget* parent)
+    : QMainWindow(parent), session_(session), windows_(std::move(windows)), clientArea_(new QMdiArea) {
+    setObjectName("FrmPrincipalORDIXGO");
+    setFont(formFont());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kFormColour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* header = new HeaderBand;
+    connect(header->sairButton(), &QAbstractButton::clicked, this, &TFrmPrincipalORDIXGO::sair);
+
+    clientArea_->setObjectName("mdiClient");
+    clientArea_->setBackground(kFormColour);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    body->addWidget(buildSideBar());
+    body->addWidget(clientArea_, 1);
+
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(header);
+    column->addLayout(body, 1);
+    setCentralWidget(central);
+
+    buildStatusBar();
+    connect(&clock_, &QTimer::timeout, this, &TFrmPrincipalORDIXGO::refreshClock);
+    clock_.start(kClockMs);
+    refreshClock();
+}
+
+QWidget* TFrmPrincipalORDIXGO::buildSideBar() {
+    auto* group = new QWidget;
+    group->setObjectName("grpORDIX");
+    group->setAttribute(Qt::WA_StyledBackground);
+    group->setStyleSheet(
+        "#grpORDIX { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1d3d5e, stop:1 #0e2236); }"
+        "#grpORDIXCaption { color: white; font-weight: bold; padding: 6px;"
+        "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #2f6f8f, stop:1 #163452);"
+        "  border-bottom: 1px solid #0a1a2a; }"
+        "QPushButton { color: white; text-align: left; padding: 8px 6px; border: none; background: transparent; }"
+        "QPushButton:hover { background: rgba(255, 255, 255, 36); }"
+        "QPushButton:pressed { background: rgba(0, 0, 0, 60); }");
+
+    auto* buttons = new QVBoxLayout(group);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(2);
+    auto* caption = new QLabel("ORDIX");
+    caption->setObjectName("grpORDIXCaption");
+    buttons->addWidget(caption);
+
+    connect(addSideButton(buttons, "btnGerarTXT", "Gerar TXT", Glyph::Document), &QPushButton::clicked, this,
+            [this] { openChild(windows_.gerarTxt); });
+    connect(addSideButton(buttons, "btnConfiguracoes", "Configurações", Glyph::Gear), &QPushButton::clicked, this,
+            [this] { openModal(windows_.configuracoes); });
+    connect(addSideButton(buttons, "btnAcertoSeqContabil", "Acerto Seq.Contábil", Glyph::Numbers),
+            &QPushButton::clicked, this, [this] { openModal(windows_.acertoSeqContabil); });
+    connect(addSideButton(buttons, "btnComplementoLRF", "Complemento LRF", Glyph::Chart), &QPushButton::clicked,
+            this, [this] { openModal(windows_.complementoLrf); });
+    btnDividaConsolidada_ = addSideButton(buttons, "btnDividaConsolidada", "Dívida Consolidada", Glyph::Coins);
+    connect(btnDividaConsolidada_, &QPushButton::clicked, this, &TFrmPrincipalORDIXGO::showMenuDivida);
+    connect(addSideButton(buttons, "btnAnexos", "Anexos", Glyph::Printer), &QPushButton::clicked, this,
+            [this] { openChild(windows_.anexos); });
+    buttons->addStretch();
+
+    menuDivida_ = new QMenu(this);
+    menuDivida_->setObjectName("menuDivida");
+    connect(menuDivida_->addAction("Cadastro Dívida"), &QAction::triggered, this,
+            [this] { openModal(windows_.cadastroDivida); });
+    connect(menuDivida_->addAction("Movimentação da Dívida"), &QAction::triggered, this,
+            [this] { openModal(windows_.movimentacaoDivida); });
+
+    auto* side = new QWidget;
+    side->setFixedWidth(kSideBarWidth);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(group, 1);
+    column->addWidget(buildSupplierPanel());
+    return side;
+}
+
+QPushButton* TFrmPrincipalORDIXGO::addSideButton(QVBoxLayout* group, const QString& name, const QString& caption,
+                                                 Glyph glyph) {
+    auto* button = new QPushButton(glyphIcon(glyph, 32), caption);
+    button->setObjectName(name);
+    button->setIconSize(QSize(32, 32));
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    group->addWidget(button);
+    return button;
+}
+
+QWidget* TFrmPrincipalORDIXGO::buildSupplierPanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName("pnlFornecedorLogo");
+    panel->setAttribute(Qt::WA_StyledBackground);
+    panel->setStyleSheet("#pnlFornecedorLogo { background: black; } QLabel { color: white; }");
+    panel->setFixedHeight(kSupplierPanelHeight);
+
+    auto* logo = new QLabel;
+    logo->setPixmap(supplierLogo(40));
+    auto* name = new QLabel(supplierName());
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    name->setWordWrap(true);
+    auto* web = new QLabel(kSupplierWeb);
+    web->setStyleSheet("color: #9fc6e0;");
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addStretch();
+    texts->addWidget(name);
+    texts->addWidget(web);
+    texts->addStretch();
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(8, 4, 6, 4);
+    row->addWidget(logo);
+    row->addLayout(texts, 1);
+    return panel;
+}
+
+// A pane of the given width; width 0 takes the rest of the bar.
+QLabel* TFrmPrincipalORDIXGO::addStatusPane(const QString& name, int width, Qt::Alignment alignment) {
+    auto* pane = new QLabel;
+    pane->setObjectName(name);
+    pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pane->setAlignment(alignment | Qt::AlignVCenter);
+    if (width > 0) pane->setFixedWidth(width);
+    statusBar()->addWidget(pane, width > 0 ? 0 : 1);
+    return pane;
+}
+
+void TFrmPrincipalORDIXGO::buildStatusBar() {
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setStyleSheet("QStatusBar::item { border: none; }");
+
+    auto* marquee = new MarqueeLabel(QString::fromUtf8(kCourtName));
+    marquee->setObjectName("pnlMarquee");
+    marquee->setFixedWidth(kSideBarWidth);
+    statusBar()->addWidget(marquee);
+
+    exerc_ = addStatusPane("Exerc", 66, Qt::AlignHCenter);
+    // The clock fits its text.
+    hora_ = addStatusPane("pnlHora", QFontMetrics(font()).horizontalAdvance("00:00:00") + 12,
+                          Qt::AlignHCenter);
+    data_ = addStatusPane("pnlData", 251, Qt::AlignHCenter);
+    vrs_ = addStatusPane("Vrs", 99, Qt::AlignLeft);
+    addStatusPane("pnlFornecedor", 0, Qt::AlignHCenter)->setText(supplierName());
+}
+
+void TFrmPrincipalORDIXGO::refreshClock() {
+    hora_->setText(QTime::currentTime().toString("H:mm:ss"));
+    data_->setText(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+}
+
+void TFrmPrincipalORDIXGO::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    runStartUp();
+}
+
+void TFrmPrincipalORDIXGO::runStartUp() {
+    try {
+        session_.startUp();
+        exerc_->setText(QString::fromStdString(session_.exercicio()));
+    } catch (const db::FatalError& e) {
+        // The connection failed: the program cannot be used and ends after the box.
+        messenger().show({e.title(), e.what(), MsgKind::Plain, MsgButtons::Ok});
+        startUpFailed_ = true;
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+        return;
+    } catch (...) {
+        AppException(std::current_exception());
+    }
+    vrs_->setText(QString::fromStdString(GetBuildInfo("")));
+    setWindowTitle(QString::fromStdString(session_.caption()));
+}
+
+QMdiSubWindow* TFrmPrincipalORDIXGO::childSubWindow() const {
+    const QList<QMdiSubWindow*> children = clientArea_->subWindowList();
+    return children.isEmpty() ? nullptr : children.first();
+}
+
+QWidget* TFrmPrincipalORDIXGO::childWindow() const {
+    QMdiSubWindow* sub = childSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+// Closes the child window when it is visible, then destroys it even when it stayed open or
+// was hidden: a new one always starts from its initial state.
+void TFrmPrincipalORDIXGO::destroyChild() {
+    QPointer<QMdiSubWindow> child = childSubWindow();
+    if (!child) return;
+    if (child->isVisible()) child->close();
+    delete child.data();
+}
+
+void TFrmPrincipalORDIXGO::openChild(const ShellWindows::ChildWindow& create) {
+    if (!create) {
+        functionNotAvailable();
+        return;
+    }
+    destroyChild();
+    RepaintSuspended suspended(this);
+    QWidget* content = create();
+    content->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = clientArea_->addSubWindow(content);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A child window that closes itself takes its frame with it.
+    connect(content, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
+    sub->showMaximized();
+}
+
+void TFrmPrincipalORDIXGO::openModal(const ShellWindows::ModalWindow& open) {
+    if (!open) {
+        functionNotAvailable();
+        return;
+    }
+    open(this);
+}
+
+void TFrmPrincipalORDIXGO::showMenuDivida() {
+    menuDivida_->popup(btnDividaConsolidada_->mapToGlobal(btnDividaConsolidada_->rect().bottomLeft()));
+}
+
+void TFrmPrincipalORDIXGO::sair() {
+    QMdiSubWindow* child = childSubWindow();
+    if (child && child->isVisible()) {
+        destroyChild();
+        return;
+    }
+    const MsgAnswer answer = messenger().show(
+        {"Atenção", "Deseja realmente finalizar o Módulo NORVA?", MsgKind::Confirmation, MsgButtons::YesNo});
+    if (answer == MsgAnswer::Yes) close();
+}
+
+}  // namespace lurpa::ui
