@@ -13,6 +13,8 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(const std::string& tipoArq) {
         {"ORGAO", &ORGAO},
         {"ISI", &ISI},
         {"UOC", &UOC},
+        {"REC", &REC},
+        {"ARE", &ARE},
         {"CTB", &CTB},
         {"TRB", &TRB},
         {"TFR", &TFR},

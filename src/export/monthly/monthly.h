@@ -12,6 +12,8 @@ void IDE(TDMArqs& arqs, const std::string& mes);
 void ORGAO(TDMArqs& arqs, const std::string& mes);
 void ISI(TDMArqs& arqs, const std::string& mes);
 void UOC(TDMArqs& arqs, const std::string& mes);
+void REC(TDMArqs& arqs, const std::string& mes);
+void ARE(TDMArqs& arqs, const std::string& mes);
 void CTB(TDMArqs& arqs, const std::string& mes);
 void TRB(TDMArqs& arqs, const std::string& mes);
 void TFR(TDMArqs& arqs, const std::string& mes);
