@@ -17,6 +17,14 @@ constexpr const char* kDefaultPassword = "tavu";
 
 TDM* g_dm = nullptr;
 
+}  // namespace
+
+ConnectionParams productCredentials(const std::string& database) {
+    return ConnectionParams{database, kDefaultUser, kDefaultPassword, "UTF8"};
+}
+
+namespace {
+
 std::string firstNonEmpty(std::initializer_list<std::string> values) {
     for (const auto& v : values) {
         if (!v.empty()) return v;

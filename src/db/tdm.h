@@ -72,6 +72,10 @@ private:
     std::shared_ptr<IPCASP> pcasp_;
 };
 
+// The accounting product's own credentials, which its databases accept when the workstation
+// sets no others; the databases this program creates (the demo, tests) are owned by them.
+ConnectionParams productCredentials(const std::string& database);
+
 // The process's data module (created by the CLI or the main window at start-up).
 TDM& DM();
 void setDM(TDM* dm);
