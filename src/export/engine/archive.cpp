@@ -38,6 +38,9 @@ std::string ultimoErro(zip_t* za) { return zip_error_strerror(zip_get_error(za))
 
 void acrescenta(zip_t* za, const std::filesystem::path& arquivo) {
     const std::string nome = db::utf8FromPath(arquivo.filename());
+    // libzip reads the files only when the archive is closed, and its error then names none.
+    std::error_code erro;
+    if (!std::filesystem::is_regular_file(arquivo, erro)) throw ZipError(nome + ": arquivo não encontrado");
     zip_source_t* origem = zip_source_file(za, db::utf8FromPath(arquivo).c_str(), 0, -1);  // -1: to the end of the file
     if (!origem) throw ZipError(nome + ": " + ultimoErro(za));
     const zip_int64_t indice = zip_file_add(za, nome.c_str(), origem, ZIP_FL_ENC_UTF_8);

@@ -72,7 +72,7 @@ public:
     explicit GenerationRun(TDMArqs& arqs) : a_(arqs) {}
 
     RunOutcome executa(const std::string& tipo, const std::string& ug, const std::string& caminho,
-                       const std::string& mes, bool zipar) {
+                       const std::string& mes, bool zipar, const std::vector<GeneratorEntry>& geradores) {
         preparaEstado(tipo, ug, caminho, zipar);
         if (!preChecagens()) return RunOutcome::RefusedByPreChecks;
         if (!checaEntidade() || !checaMunicipio()) return RunOutcome::RefusedByCheck;
@@ -81,7 +81,7 @@ public:
         if (tipo == "MENSAL" && !checaSequencial(mesGeracao)) return RunOutcome::RefusedByCheck;
         a_.Exerc = a_.dm().cliente("MEXER");
         a_.observer().fileListCleared();
-        rodaGeradores(mesGeracao);
+        rodaGeradores(geradores, mesGeracao);
         return conclui(mesGeracao);
     }
 
@@ -169,12 +169,12 @@ private:
                       "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!");
     }
 
-    void rodaGeradores(const std::string& mes) {
+    void rodaGeradores(const std::vector<GeneratorEntry>& geradores, const std::string& mes) {
         a_.totalTotal_ = partesDoProgresso(a_.TipoArq);
         a_.totalPosition_ = 0;
         a_.partialTotal_ = 0;
         a_.observer().totalProgress(0, a_.totalTotal_);
-        for (const GeneratorEntry& g : geradoresDoTipo(a_.TipoArq)) g.gerar(a_, mes);
+        for (const GeneratorEntry& g : geradores) g.gerar(a_, mes);
     }
 
     RunOutcome conclui(const std::string& mes) {
@@ -204,8 +204,13 @@ private:
 
 RunOutcome TDMArqs::Gera_arquivos(const std::string& tipo, const std::string& ug, const std::string& caminho,
                                   const std::string& mes, bool zipar) {
+    return Gera_arquivos(tipo, ug, caminho, mes, zipar, geradoresDoTipo(tipo));
+}
+
+RunOutcome TDMArqs::Gera_arquivos(const std::string& tipo, const std::string& ug, const std::string& caminho,
+                                  const std::string& mes, bool zipar, const std::vector<GeneratorEntry>& geradores) {
     try {
-        UltimoResultado = GenerationRun(*this).executa(tipo, ug, caminho, mes, zipar);
+        UltimoResultado = GenerationRun(*this).executa(tipo, ug, caminho, mes, zipar, geradores);
     } catch (const RunCancelled&) {
         abandonaArquivo();  // kept on disk as far as it was written, without trailer
         UltimoResultado = RunOutcome::Cancelled;

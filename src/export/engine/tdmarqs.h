@@ -25,6 +25,8 @@ class TDM;
 namespace lurpa::exporter {
 
 // Raised by the writer when the user has cancelled: the run stops silently.
+struct GeneratorEntry;
+
 class RunCancelled : public std::exception {
 public:
     const char* what() const noexcept override { return "Operação Cancelada pelo Usuário!!!"; }
@@ -99,6 +101,9 @@ public:
     // or just its two digits.
     RunOutcome Gera_arquivos(const std::string& tipo, const std::string& ug, const std::string& caminho,
                              const std::string& mes, bool zipar);
+    // The same run over the given generators instead of the kind's own table.
+    RunOutcome Gera_arquivos(const std::string& tipo, const std::string& ug, const std::string& caminho,
+                             const std::string& mes, bool zipar, const std::vector<GeneratorEntry>& geradores);
 
     // How the last run ended (Failed when it ended by an exception).
     RunOutcome UltimoResultado = RunOutcome::Success;

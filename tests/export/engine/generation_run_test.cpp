@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "db/paths.h"
+#include "db/tdm.h"
+#include "demo/rows.h"
+#include "export/engine/encoder.h"
+#include "export/engine/generator_table.h"
+#include "export/engine/recording_observer.h"
+#include "export/engine/tdmarqs.h"
+#include "support/recording_messenger.h"
+#include "support/tavu_installation.h"
+
+namespace lurpa::exporter {
+namespace {
+
+namespace fs = std::filesystem;
+using tavudb::demo::Row;
+
+const char* const kConfigure = "Clique no botão Configurações e informe";
+
+// What the generators of a test saw.
+std::vector<std::string> g_chamadas;
+
+void geradorComAdvertencia(TDMArqs& a, const std::string& mes) {
+    g_chamadas.push_back("A" + mes);
+    a.Criar_Arquivo("AAA" + mes + ".txt");
+    a.Log("M.AAA.0001", "aviso", "A", a.Arq, "p", "s", a.Seq);
+    a.GravaLinha("10" + a.Ret("S", a.Exerc + a.CodMun + a.EntidadeTCE, 10));
+    a.Fechar_Arquivo(2);
+}
+
+void geradorVazio(TDMArqs& a, const std::string& mes) {
+    g_chamadas.push_back("B" + mes);
+    a.Criar_Arquivo("BBB.TXT");
+    a.Fechar_Arquivo(10);
+}
+
+void geradorComErro(TDMArqs& a, const std::string& mes) {
+    g_chamadas.push_back("E" + mes);
+    a.Criar_Arquivo("EEE.TXT");
+    a.Log("M.EEE.0001", "erro", "E", a.Arq, "p", "s", a.Seq);
+    a.GravaLinha("10");
+    a.Fechar_Arquivo(0);
+}
+
+void geradorCancelado(TDMArqs& a, const std::string& mes) {
+    g_chamadas.push_back("C" + mes);
+    a.Criar_Arquivo("CCC.TXT");
+    a.GravaLinha("10");
+    a.Cancelar();  // the user presses "Cancelar" while the file is written
+    a.GravaLinha("11");
+    a.Fechar_Arquivo(2);
+}
+
+void geradorQueFalha(TDMArqs& a, const std::string& mes) {
+    g_chamadas.push_back("F" + mes);
+    a.Criar_Arquivo("FFF.TXT");
+    a.GravaLinha("10");
+    a.GravaLinha(a.Ret("V", "não é número", 8));
+}
+
+void geradorQuePerdeUmArquivo(TDMArqs& a, const std::string& mes) {
+    geradorVazio(a, mes);
+    fs::remove(db::pathFromUtf8(a.ListaArq.back()));  // gone before the archive is made
+}
+
+const std::vector<GeneratorEntry> kSucesso = {{"AAA", &geradorComAdvertencia}, {"BBB", &geradorVazio}};
+
+// A small database that passes every check for entity 1: each test spoils what its case needs.
+class GenerationRunTest : public ::testing::Test {
+protected:
+    GenerationRunTest() : dm_(tavu_.iniFile()), arqs_(dm_, observer_) {
+        g_chamadas.clear();
+        fs::create_directories(saida_);
+        linhas("CADCLI", {"MEXER", "EST", "COD_MUNIC"}, {{"2018", "GO", "52001"}});
+        linhas("TABEMPRESA", {"EMPRESA", "NOME", "TIPO", "CODAUDESP"}, {{1, "PREFEITURA", 1, 101}});
+        linhas("TABUNIDADE", {"PODER", "ORGAO", "UNIDADE", "CODLO", "NOME", "CODAUDESP"},
+               {{"01", "01", "001", "U1", "GABINETE", 1}});
+        dotacao(1, 1);
+    }
+
+    void linhas(std::string_view tabela, const std::vector<std::string_view>& colunas, const std::vector<Row>& rows) {
+        db::Transaction tx = tavu_.db().begin();
+        tavudb::demo::insertRows(tx, tabela, colunas, rows);
+        tx.commit();
+    }
+    void executa(const std::string& sql) { tavu_.db().execute(sql); }
+    // A budget allocation of the ordinary kind in unit U1.
+    void dotacao(int ficha, int empresa) {
+        linhas("DESDIS", {"FICHA", "EMPRESA", "PODER", "ORGAO", "UNIDADE", "EXTRA"},
+               {{ficha, empresa, "01", "01", "001", "N"}});
+    }
+
+    RunOutcome gera(const std::string& tipo, const std::string& mes,
+                    const std::vector<GeneratorEntry>& geradores = kSucesso, const std::string& entidade = "1") {
+        return arqs_.Gera_arquivos(tipo, entidade, db::utf8FromPath(saida_), mes, true, geradores);
+    }
+
+    std::vector<std::string> textos() const {
+        std::vector<std::string> out;
+        for (const auto& box : messenger_.shown) out.push_back(box.text);
+        return out;
+    }
+    std::vector<std::string> arquivosNaSaida() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(saida_)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    test::TavuInstallation tavu_;
+    fs::path saida_ = tavu_.folder() / "saida";  // given without a final separator
+    db::TDM dm_;
+    test::RecordingObserver observer_;
+    test::RecordingMessenger messenger_;
+    TDMArqs arqs_;
+};
+
+struct PreCheckCase {
+    const char* name;
+    std::vector<const char*> sql;  // what spoils the database
+    const char* erro;
+    const char* descricao;
+    const char* problema;
+};
+
+class PreCheckTest : public GenerationRunTest, public ::testing::WithParamInterface<PreCheckCase> {};
+
+TEST_P(PreCheckTest, RefusesTheRunWhateverEntityIsChosen) {
+    for (const char* sql : GetParam().sql) executa(sql);
+    EXPECT_EQ(gera("MENSAL", "03 - MARÇO"), RunOutcome::RefusedByPreChecks);
+
+    ASSERT_EQ(arqs_.CdsLog.size(), 1u);
+    const LogEntry& e = arqs_.CdsLog[0];
+    EXPECT_EQ(e.erro, GetParam().erro);
+    EXPECT_EQ(e.descricao, GetParam().descricao);
+    EXPECT_EQ(e.problema, GetParam().problema);
+    EXPECT_EQ(e.tipo, "I");
+    EXPECT_EQ(e.arquivo, "");
+    EXPECT_EQ(e.linha, 0);
+    EXPECT_EQ(e.solucao, kConfigure);
+    EXPECT_EQ(textos(), std::vector<std::string>{"Existem inconsistências a serem corrigidas!!!"});
+    EXPECT_EQ(messenger_.shown[0].kind, MsgKind::Warning);
+    EXPECT_EQ(observer_.logTabShown, 1);
+    EXPECT_TRUE(g_chamadas.empty());
+    EXPECT_TRUE(arquivosNaSaida().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GenerationRun, PreCheckTest,
+    ::testing::Values(
+        // the chosen entity 1 is complete; the câmara, another entity, lacks its court code
+        PreCheckCase{"OtherEntityWithoutCourtCode",
+                     {"insert into tabempresa (empresa, nome, tipo) values (2, 'CÂMARA', 2)",
+                      "insert into desdis (ficha, empresa, poder, orgao, unidade, extra) "
+                      "values (2, 2, '01', '01', '001', 'N')"},
+                     "I.0001", "Código do NORVA Inválido",
+                     "Código do NORVA não informado para a Unidade Gestora 2-CÂMARA"},
+        PreCheckCase{"EntityWithoutType",
+                     {"update tabempresa set tipo = null"},
+                     "I.0002", "Tipo do Orgão Inválido",
+                     "Tipo do Orgão (tabela NORVA) não informado para a Unidade Gestora 1-PREFEITURA"},
+        PreCheckCase{"UnitWithoutCourtCode",
+                     {"update tabunidade set codaudesp = null"},
+                     "I.0003", "Código do NORVA Inválido",
+                     "Código do NORVA não informado para a Unidade Executora U1-GABINETE"},
+        PreCheckCase{"FundebDeductionsToCorrelate",
+                     {"insert into recorc_deducoes (codre, ficha, codre_ref, cod_tce) values ('1', 1, '2', '')",
+                      "insert into recorc_deducoes (codre, ficha, codre_ref) values ('3', 1, '4')"},
+                     "I.0004", "Deduções do Fundeb", "Existem Códigos de Receita do Fundeb a Correlacionar"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GenerationRunTest, EntityWithoutAllocationsIsCheckedWhenChosen) {
+    struct Case {
+        const char* sql;
+        const char* entidade;
+        const char* mensagem;
+    };
+    const Case cases[] = {
+        {"insert into tabempresa (empresa, nome, tipo) values (3, 'FUNDO', 1)", "0003",
+         "Código do NORVA para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
+        {"insert into tabempresa (empresa, nome, codaudesp) values (3, 'FUNDO', 103)", "0003",
+         "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
+        {"update cadcli set cod_munic = ' '", "1",
+         "Código do Município não informado!!!\rClique no botão Configurações e informe!!!"},
+        {"delete from tabempresa where empresa = 99", "99",  // no such entity
+         "Código do NORVA para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
+    };
+    for (const Case& c : cases) {
+        executa("delete from tabempresa where empresa = 3");
+        executa("update cadcli set cod_munic = '52001'");
+        executa(c.sql);
+        messenger_.shown.clear();
+        EXPECT_EQ(gera("MENSAL", "03", kSucesso, c.entidade), RunOutcome::RefusedByCheck) << c.sql;
+        EXPECT_EQ(textos(), std::vector<std::string>{c.mensagem});
+        EXPECT_EQ(messenger_.shown.at(0).kind, MsgKind::Warning);
+    }
+    EXPECT_TRUE(g_chamadas.empty());
+    EXPECT_TRUE(arqs_.CdsLog.empty());
+}
+
+TEST_F(GenerationRunTest, EntriesWithoutCourtSequenceBlockOnlyTheMonthlyBalanceOfTheirMonth) {
+    linhas("CONDIA_TCE", {"UG", "SEQUENCIA", "ITEM", "DATAE", "SEQ_SAGRES"},
+           {{1, 10, 1, tavudb::demo::date(2018, 3, 15), nullptr},
+            {1, 11, 1, tavudb::demo::date(2018, 4, 2), 7},
+            {2, 12, 1, tavudb::demo::date(2018, 4, 2), nullptr}});  // another entity's
+    const std::string mensagem =
+        "É necessário efetuar o acerto do sequencial contábil!!!\rClique no Botão \"Acerto Seq.Contábil\" e efetue!!!";
+    struct Case {
+        const char* tipo;
+        const char* mes;
+        RunOutcome esperado;
+    };
+    for (const Case& c : {Case{"MENSAL", "03 - MARÇO", RunOutcome::RefusedByCheck},
+                          Case{"MENSAL", "04 - ABRIL", RunOutcome::Success},
+                          Case{"LOA", "", RunOutcome::Success},
+                          Case{"FOLHA", "03 - MARÇO", RunOutcome::Success}}) {
+        messenger_.shown.clear();
+        EXPECT_EQ(gera(c.tipo, c.mes), c.esperado) << c.tipo << " " << c.mes;
+        const bool recusada = c.esperado == RunOutcome::RefusedByCheck;
+        EXPECT_EQ(!messenger_.shown.empty() && messenger_.shown[0].text == mensagem, recusada) << c.tipo << " " << c.mes;
+    }
+    EXPECT_EQ(g_chamadas, (std::vector<std::string>{"A04", "B04", "A00", "B00", "A03", "B03"}));
+}
+
+TEST_F(GenerationRunTest, SuccessWithWarningsIsZipped) {
+    EXPECT_EQ(gera("MENSAL", "03 - MARÇO"), RunOutcome::Success);
+
+    EXPECT_EQ(g_chamadas, (std::vector<std::string>{"A03", "B03"}));
+    EXPECT_EQ(textos(), std::vector<std::string>{"Arquivos gerados com Sucesso!!!"});
+    EXPECT_EQ(messenger_.shown[0].kind, MsgKind::Information);
+    EXPECT_EQ(arqs_.Exerc, "2018");
+    EXPECT_EQ(arqs_.CodMun, "52001");
+    EXPECT_EQ(arqs_.EntidadeTCE, "101");
+    EXPECT_EQ(arqs_.DtGeracao.size(), 8u);
+    EXPECT_EQ(arqs_.NomeZip, "NORVA_MENSAL_1_03.zip");
+    EXPECT_EQ(observer_.listCleared, 1);
+    ASSERT_EQ(observer_.finished.size(), 2u);
+    EXPECT_EQ(observer_.finished[0].state, FileState::ComAdvertencia);
+    EXPECT_EQ(observer_.finished[1].state, FileState::NenhumaInformacao);
+    EXPECT_EQ(observer_.waits, std::vector<std::string>{"Aguarde...\rCompactando arquivos"});
+    EXPECT_EQ(observer_.waitsFinished, 1);
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "BBB.TXT", "NORVA_MENSAL_1_03.zip"}));
+    EXPECT_EQ(arqs_.ListaArq, (std::vector<std::string>{db::utf8FromPath(saida_ / "AAA03.txt"),
+                                                         db::utf8FromPath(saida_ / "BBB.TXT")}));
+}
+
+TEST_F(GenerationRunTest, ErrorsEndWithoutArchive) {
+    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia}, {"EEE", &geradorComErro}}), RunOutcome::Errors);
+    EXPECT_EQ(textos(), std::vector<std::string>{"Arquivos gerados com Erro!!!"});
+    EXPECT_EQ(messenger_.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "EEE.TXT"}));
+}
+
+TEST_F(GenerationRunTest, CancelIsASilentAbort) {
+    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia}, {"CCC", &geradorCancelado},
+                                    {"BBB", &geradorVazio}}),
+              RunOutcome::Cancelled);
+    EXPECT_EQ(g_chamadas, (std::vector<std::string>{"A03", "C03"}));
+    EXPECT_TRUE(messenger_.shown.empty());
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "CCC.TXT"}));
+    std::ifstream in(saida_ / "CCC.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "10\r\n");  // no trailer
+    EXPECT_EQ(arqs_.UltimoResultado, RunOutcome::Cancelled);
+}
+
+TEST_F(GenerationRunTest, FailureIsRethrownAfterClosingTheFile) {
+    EXPECT_THROW(gera("MENSAL", "03", {{"FFF", &geradorQueFalha}, {"BBB", &geradorVazio}}), ConversionError);
+    EXPECT_EQ(arqs_.UltimoResultado, RunOutcome::Failed);
+    EXPECT_TRUE(messenger_.shown.empty());
+    EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"FFF.TXT"});
+    std::ifstream in(saida_ / "FFF.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "10\r\n");
+}
+
+TEST_F(GenerationRunTest, ArchiveFailureIsAnErrorAndLeavesNoArchive) {
+    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia}, {"BBB", &geradorQuePerdeUmArquivo}}),
+              RunOutcome::Errors);
+    ASSERT_EQ(textos().size(), 2u);
+    EXPECT_EQ(textos()[0], "Arquivos gerados com Sucesso!!!");
+    EXPECT_EQ(textos()[1].rfind("Erro ao compactar os arquivos: BBB.TXT", 0), 0u) << textos()[1];
+    EXPECT_EQ(messenger_.shown[1].kind, MsgKind::Error);
+    EXPECT_EQ(arqs_.CdsLog.back().problema, textos()[1]);
+    EXPECT_EQ(arqs_.ErrosGeral, 1);
+    EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"AAA03.txt"});
+}
+
+TEST_F(GenerationRunTest, KindsRunTheirOwnTable) {
+    EXPECT_EQ(partesDoProgresso("LOA"), 11);
+    EXPECT_EQ(partesDoProgresso("MENSAL"), 40);
+    EXPECT_EQ(partesDoProgresso("FOLHA"), 1);
+    ASSERT_FALSE(geradoresDoTipo("MENSAL").empty());
+    EXPECT_STREQ(geradoresDoTipo("MENSAL").front().codigo, "IDE");
+}
+
+}  // namespace
+}  // namespace lurpa::exporter
