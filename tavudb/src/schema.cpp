@@ -5,24 +5,19 @@
 
 namespace lurpa::tavudb {
 
-namespace {
-
-// The product creates its databases in WIN1252, dialect 3.
-db::Attachment createScratchDatabase(const db::ConnectionParams& params) {
+db::Attachment createEmptyDatabase(const db::ConnectionParams& params) {
     return db::Attachment::create(params, "WIN1252", 8192, /*forcedWrites=*/false);
 }
 
-}  // namespace
-
 db::Attachment createAccountingDatabase(const db::ConnectionParams& params) {
-    db::Attachment attachment = createScratchDatabase(params);
+    db::Attachment attachment = createEmptyDatabase(params);
     db::executeScript(attachment, sql::schema.text());
     db::executeScript(attachment, sql::procedures.text());
     return attachment;
 }
 
 db::Attachment createReferenceDatabase(const db::ConnectionParams& params) {
-    db::Attachment attachment = createScratchDatabase(params);
+    db::Attachment attachment = createEmptyDatabase(params);
     db::executeScript(attachment, sql::reference.text());
     return attachment;
 }

@@ -8,6 +8,10 @@
 
 namespace lurpa::tavudb {
 
+// A new database at params.database with nothing in it, of the product's kind: WIN1252,
+// dialect 3. The two below start from it.
+db::Attachment createEmptyDatabase(const db::ConnectionParams& params);
+
 // A new TAVU<year>.FDB at params.database; answers the open attachment.
 db::Attachment createAccountingDatabase(const db::ConnectionParams& params);
 
