@@ -1,11 +1,13 @@
 #include "app/ui/desktop.h"
 
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTimer>
 #include <QTranslator>
 
 #include "app/app_exception.h"
 #include "app/tdm_error_lookup.h"
+#include "app/ui/artwork.h"
 #include "app/ui/frm_principal_ordixgo.h"
 #include "app/ui/lurpa_application.h"
 #include "app/ui/qt_messenger.h"
@@ -59,6 +61,7 @@ public:
 
 int runDesktop(int argc, char** argv, const std::string& iniOverride) {
     LurpaApplication app(argc, argv);
+    app.setWindowIcon(QIcon(supplierLogo(64)));
     QTranslator qtTexts;
     StandardTextsTranslator buttonTexts;
     installPortugueseTexts(app, qtTexts, buttonTexts);

@@ -195,7 +195,11 @@ QLabel* TFrmPrincipalORDIXGO::addStatusPane(const QString& name, int width, Qt::
     pane->setObjectName(name);
     pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pane->setAlignment(alignment | Qt::AlignVCenter);
-    if (width > 0) pane->setFixedWidth(width);
+    if (width > 0) {
+        pane->setFixedWidth(width);
+    } else {
+        pane->setMinimumWidth(1);  // on a narrow screen the rest gives way, not the fixed panes
+    }
     statusBar()->addWidget(pane, width > 0 ? 0 : 1);
     return pane;
 }
