@@ -18,6 +18,11 @@ void addResponsibles(DemoContext& ctx);
 void addExpenseBudget(DemoContext& ctx);
 // RECTAB, RECDIS and RECORC_DEDUCOES: revenue codes, the year's revenue lines, deductions.
 void addRevenueBudget(DemoContext& ctx);
+// DESCON and DESCON_DETALHE: the bank and cash accounts (demo/bank_accounts.h).
+void addBankAccounts(DemoContext& ctx);
+// RECEIT and RECALP: the year's revenue entries and forecast changes, with the revenue lines
+// the revenue files need beside the budget's (a reduction, a refund deduction, investment income).
+void addRevenueEntries(DemoContext& ctx);
 // CONDIA_TCE: January's journal of every entity, numbered for the court.
 void addJournal(DemoContext& ctx);
 
