@@ -1,6 +1,7 @@
 #include "cli/gerar.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
@@ -89,28 +90,36 @@ private:
     }
 };
 
-// The file list as lines: one per finished file. On a terminal, a progress line that the
-// next line overwrites.
+// The file list as lines: one per finished file, under a header. On a terminal, a progress
+// line (file number, file, lines written) that the next line overwrites.
 class ObservadorDeConsole final : public exporter::RunObserver {
 public:
     explicit ObservadorDeConsole(bool progresso) : progresso_(progresso) {}
 
     void fileCreated(const FileRow& row) override {
         arquivo_ = row.arquivo;
+        linhas_ = 0;
         mostraProgresso();
     }
     void fileFinished(const FileRow& row) override {
         apagaProgresso();
-        std::cout << preenche(row.arquivo, 16) << std::setw(9) << row.linhas << " linhas  " << std::setw(12)
-                  << row.tamanho << "  " << (row.status.empty() ? legenda(row.state) : row.status) << std::endl;
+        if (!cabecalhoMostrado_) {
+            std::cout << preenche("Arquivo", 16) << std::setw(8) << "Linhas" << std::setw(14) << "Tamanho"
+                      << "  Status\n";
+            cabecalhoMostrado_ = true;
+        }
+        std::cout << preenche(row.arquivo, 16) << std::setw(8) << row.linhas << std::setw(14) << row.tamanho << "  "
+                  << (row.status.empty() ? legenda(row.state) : row.status) << std::endl;
     }
     void totalProgress(int posicao, int total) override {
         arquivos_ = posicao;
         totalArquivos_ = total;
     }
-    void partialProgress(int posicao, int total) override {
+    void partialProgress(int posicao, int /*total*/) override {
         linhas_ = posicao;
-        totalLinhas_ = total;
+        const auto agora = std::chrono::steady_clock::now();
+        if (agora - ultimaVez_ < std::chrono::milliseconds(100)) return;  // a terminal redraws slowly
+        ultimaVez_ = agora;
         mostraProgresso();
     }
     void waitStarted(const std::string& texto) override {
@@ -121,8 +130,7 @@ private:
     void mostraProgresso() {
         if (!progresso_ || arquivo_.empty()) return;
         std::ostringstream linha;
-        linha << '[' << arquivos_ << '/' << totalArquivos_ << "] " << arquivo_ << "  " << linhas_;
-        if (totalLinhas_ > 0) linha << '/' << totalLinhas_;
+        linha << '[' << arquivos_ << '/' << totalArquivos_ << "] " << arquivo_ << "  " << linhas_ << " linhas";
         apagaProgresso();
         largura_ = linha.str().size();
         std::cout << linha.str() << std::flush;
@@ -134,8 +142,10 @@ private:
     }
 
     bool progresso_;
+    bool cabecalhoMostrado_ = false;
     std::string arquivo_;
-    int arquivos_ = 0, totalArquivos_ = 0, linhas_ = 0, totalLinhas_ = 0;
+    int arquivos_ = 0, totalArquivos_ = 0, linhas_ = 0;
+    std::chrono::steady_clock::time_point ultimaVez_{};
     std::size_t largura_ = 0;
 };
 

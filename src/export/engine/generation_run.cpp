@@ -46,7 +46,7 @@ constexpr const char* kSqlSequenciaPendente =
     "and extract(month from datae) = ? ";
 
 // The entity number as the queries compare it, and as the run shows it: no leading zeros.
-std::int64_t numeroDaEntidade(const std::string& ug) {
+std::int64_t entidadeComoNumero(const std::string& ug) {
     const std::string digitos = Peganumero(ug);
     if (digitos.empty() || digitos.size() != ug.size() || digitos.size() > 9)
         throw std::invalid_argument("Entidade inválida: \"" + ug + "\"");
@@ -90,7 +90,7 @@ private:
     std::int64_t entidade_ = 0;
 
     void preparaEstado(const std::string& tipo, const std::string& ug, const std::string& caminho, bool zipar) {
-        entidade_ = numeroDaEntidade(ug);
+        entidade_ = entidadeComoNumero(ug);
         a_.zipar = zipar;
         a_.CdsLog.clear();
         a_.Entidade = a_.TodasEntidades = std::to_string(entidade_);
@@ -183,7 +183,8 @@ private:
             return RunOutcome::Errors;
         }
         uniMENSAGEM("Arquivos gerados com Sucesso!!!", MsgKind::Information);
-        if (a_.zipar && !compacta(mes)) return RunOutcome::Errors;
+        // A kind whose files are not built yet writes nothing: there is nothing to pack.
+        if (a_.zipar && !a_.ListaArq.empty() && !compacta(mes)) return RunOutcome::Errors;
         return RunOutcome::Success;
     }
 
@@ -195,7 +196,8 @@ private:
         if (zip.ok) return true;
         const std::string mensagem = "Erro ao compactar os arquivos: " + zip.motivo;
         a_.Log("ZIP.0001", "Erro ao compactar os arquivos", "E", a_.NomeZip, mensagem,
-               "Verifique o espaço livre e a permissão de gravação na pasta de geração e gere os arquivos novamente",
+               "Verifique se os arquivos gerados continuam na pasta, o espaço livre e a permissão de gravação da "
+               "pasta, e gere os arquivos novamente",
                0);
         uniMENSAGEM(mensagem, MsgKind::Error);
         return false;
