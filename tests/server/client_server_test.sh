@@ -9,8 +9,17 @@ tavudb_demo=$2
 
 work=$(mktemp -d)
 server_pid=""
+stop_server() {
+    [ -n "$server_pid" ] || return 0
+    kill "$server_pid" 2>/dev/null
+    for _ in $(seq 30); do
+        kill -0 "$server_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$server_pid" 2>/dev/null  # the server may linger over its attachments
+}
 cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    stop_server
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -30,7 +39,7 @@ commit;
 SQL
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/sbin/firebird -p "$port" &
+/usr/sbin/firebird -p "$port" >"$work/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 50); do
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
