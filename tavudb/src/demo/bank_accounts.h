@@ -31,7 +31,7 @@ inline constexpr int kContaCamara = 8;
 
 inline constexpr ContaBancaria kContas[] = {
     // conta         empresa       unidade      balco_tce    banco  agência  número      dv
-    {kCaixa,        kPrefeitura, "01.02.001", "111110100", nullptr, nullptr, nullptr,   nullptr},
+    {kCaixa,        kPrefeitura, "01.02.001", "111110100", "0",    "0",      "0",        "0"},  // no bank: zeros
     {kMovimento,    kPrefeitura, "01.02.001", "111110201", "001",  "1234",   "12.345-6", "X"},
     {kFpm,          kPrefeitura, "01.02.001", "111110202", "104",  "0987",   "6543210",  "3"},
     {kAplicacao,    kPrefeitura, "01.02.001", "114110901", "001",  "1234",   "98765",    "1"},
