@@ -7,13 +7,20 @@
 
 namespace lurpa::test {
 
+namespace {
+
+void copyEmpty(TavuDb::Kind kind, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    TavuDb vazio(kind);
+    vazio.db().detach();  // the file is complete on disk before it is copied
+    std::filesystem::copy_file(vazio.path(), file);
+}
+
+}  // namespace
+
 TavuInstallation::TavuInstallation() {
-    std::filesystem::create_directories(databaseFile().parent_path());
-    {
-        TavuDb vazio;
-        vazio.db().detach();  // the file is complete on disk before it is copied
-        std::filesystem::copy_file(vazio.path(), databaseFile());
-    }
+    copyEmpty(TavuDb::Kind::Accounting, databaseFile());
+    copyEmpty(TavuDb::Kind::Reference, folder() / "TABDEF" / "TCE_PCASP.FDB");
     std::ofstream(iniFile(), std::ios::binary) << "[TAVU]\nAno=2018\nServidor=\nUsuario=SYSDBA\nCaminho_Base_Dados="
                                                << db::utf8FromPath(folder()) << "/\n";
     attachment_.emplace(db::Attachment::open(localParams(databaseFile())));

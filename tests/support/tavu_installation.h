@@ -1,8 +1,9 @@
 #pragma once
 // An installation of the accounting product for one test, as the data module reads it: a
-// fresh folder with TAVU.INI (local mode, fiscal year 2018, the embedded engine's user) and
-// ARQ2018/TAVU2018.FDB, a copy of the empty accounting database. The test adds its rows
-// through db() and hands iniFile() to the data module under test.
+// fresh folder with TAVU.INI (local mode, fiscal year 2018, the embedded engine's user),
+// ARQ2018/TAVU2018.FDB, a copy of the empty accounting database, and TABDEF/TCE_PCASP.FDB,
+// the empty reference database. The test adds its rows through db() and hands iniFile() to
+// the data module under test.
 
 #include <filesystem>
 #include <optional>

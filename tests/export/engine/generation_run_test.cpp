@@ -288,6 +288,13 @@ TEST_F(GenerationRunTest, ArchiveFailureIsAnErrorAndLeavesNoArchive) {
     EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"AAA03.txt"});
 }
 
+TEST_F(GenerationRunTest, NothingWrittenLeavesNothingToPack) {
+    EXPECT_EQ(gera("FOLHA", "03", {}), RunOutcome::Success);  // a kind whose files are not built yet
+    EXPECT_EQ(textos(), std::vector<std::string>{"Arquivos gerados com Sucesso!!!"});
+    EXPECT_TRUE(observer_.waits.empty());
+    EXPECT_TRUE(arquivosNaSaida().empty());
+}
+
 TEST_F(GenerationRunTest, KindsRunTheirOwnTable) {
     EXPECT_EQ(partesDoProgresso("LOA"), 11);
     EXPECT_EQ(partesDoProgresso("MENSAL"), 40);
