@@ -20,7 +20,7 @@ using Subject = void (*)(demo::DemoContext&);
 constexpr Subject kSubjects[] = {
     demo::addClient,        demo::addEntitiesAndUnits, demo::addResponsibles,
     demo::addExpenseBudget, demo::addRevenueBudget,    demo::addJournal,
-    demo::addBankAccounts,  demo::addRevenueEntries,
+    demo::addBankAccounts,  demo::addRevenueEntries,   demo::addCashMovements,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

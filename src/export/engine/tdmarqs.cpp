@@ -17,7 +17,8 @@ namespace lurpa::exporter {
 namespace {
 
 [[noreturn]] void throwIoError(const std::string& acao, const std::filesystem::path& arquivo) {
-    throw std::system_error(errno, std::generic_category(),
+    const int erro = errno;  // before anything else can change it
+    throw std::system_error(erro, std::generic_category(),
                             "Erro ao " + acao + " o arquivo \"" + db::utf8FromPath(arquivo) + "\"");
 }
 
@@ -119,18 +120,18 @@ void TDMArqs::logaOverflows() {
     }
 }
 
-void TDMArqs::gravaBytes(const std::string& bytes) {
+// The line and its CR LF meet in the stream's buffer and reach the system in one write.
+void TDMArqs::gravaLinhaCp1252(const std::string& bytes) {
     if (!arquivo_) throw std::logic_error("Nenhum arquivo aberto para gravar a linha");
-    if (std::fwrite(bytes.data(), 1, bytes.size(), arquivo_) != bytes.size() || std::fflush(arquivo_) != 0)
-        throwIoError("gravar", caminhoArquivo_);
+    const bool gravou = std::fwrite(bytes.data(), 1, bytes.size(), arquivo_) == bytes.size() &&
+                        std::fwrite("\r\n", 1, 2, arquivo_) == 2 && std::fflush(arquivo_) == 0;
+    if (!gravou) throwIoError("gravar", caminhoArquivo_);
 }
 
 void TDMArqs::GravaLinha(const std::string& linha) {
     if (Cancela) Fechar_Arquivo(0);  // closes without trailer and stops the run
     logaOverflows();
-    linhaCp1252_ = utf8ToCp1252(linha);
-    linhaCp1252_ += "\r\n";
-    gravaBytes(linhaCp1252_);
+    gravaLinhaCp1252(utf8ToCp1252(linha));
     ++Seq;
     ++QtdLinha;
     avancaProgressoParcial();

@@ -117,7 +117,6 @@ private:
     std::FILE* arquivo_ = nullptr;
     std::filesystem::path caminhoArquivo_;  // the file being written
     FileRow linhaArquivo_;                  // its row in the file list
-    std::string linhaCp1252_;               // the line being written, in the files' code page
     struct PendingOverflow {
         std::string tipo;
         std::string valor;
@@ -132,7 +131,7 @@ private:
 
     std::filesystem::path caminhoNaPasta(const std::string& file) const;
     void logaOverflows();
-    void gravaBytes(const std::string& bytes);
+    void gravaLinhaCp1252(const std::string& bytes);
     void fechaSemTrailer();
     void abandonaArquivo() noexcept;  // after a failure: closes without reporting
     void preencheLinhaDoArquivo();

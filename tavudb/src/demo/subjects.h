@@ -23,6 +23,10 @@ void addBankAccounts(DemoContext& ctx);
 // RECEIT and RECALP: the year's revenue entries and forecast changes, with the revenue lines
 // the revenue files need beside the budget's (a reduction, a refund deduction, investment income).
 void addRevenueEntries(DemoContext& ctx);
+// ORDCAI, TRANSFERENCIA and VINGRUPO: the year's cash and bank movements, the transfers between
+// accounts and between sources, the detail codes; with the opening balances, the details of
+// codes 500 and up and the account closed in February that the bank files show (demo/caixa.cpp).
+void addCashMovements(DemoContext& ctx);
 // CONDIA_TCE: January's journal of every entity, numbered for the court.
 void addJournal(DemoContext& ctx);
 
