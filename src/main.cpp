@@ -1,3 +1,35 @@
-#include "cli/cli.h"
+// lurpago: with a subcommand it runs headless; without one (or with only --ini) it opens the
+// main window.
 
-int main(int argc, char** argv) { return lurpa::cli::run(argc, argv); }
+#include <string>
+
+#include "cli/cli.h"
+#ifdef LURPA_HAS_UI
+#include "app/ui/desktop.h"
+#endif
+
+namespace {
+
+// `lurpago`, `lurpago --ini FILE`: the desktop program. The INI file named, or empty.
+bool wantsDesktop(int argc, char** argv, std::string& ini) {
+    if (argc == 1) return true;
+    if (argc == 3 && std::string(argv[1]) == "--ini") {
+        ini = argv[2];
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string ini;
+    if (wantsDesktop(argc, argv, ini)) {
+#ifdef LURPA_HAS_UI
+        return lurpa::ui::runDesktop(argc, argv, ini);
+#else
+        return lurpa::cli::run(argc, argv);
+#endif
+    }
+    return lurpa::cli::run(argc, argv);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/gerar.h"
 #include "cli/info.h"
 #include "cli/options.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* kUsage =
     "uso: lurpago [--ini ARQUIVO]            abre a janela principal\n"
     "     lurpago info [--ini ARQUIVO]       mostra as bases e o exercício em uso\n"
+    "     lurpago gerar --tipo MENSAL|LOA|FOLHA --mes MM --entidade N --pasta PASTA\n"
+    "                   [--sem-zip] [--ini ARQUIVO]  gera os arquivos do Tribunal\n"
     "Use --help depois de um subcomando para ver as suas opções.\n";
 
 }  // namespace
@@ -27,6 +30,7 @@ int run(int argc, char** argv) {
     const std::vector<std::string> rest(args.begin() + 1, args.end());
     try {
         if (args[0] == "info") return info(rest);
+        if (args[0] == "gerar") return gerar(rest);
         std::cerr << "lurpago: subcomando desconhecido: " << args[0] << '\n' << kUsage;
         return 2;
     } catch (const UsageError& e) {
