@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include "app/funcoes.h"
 #include "app/messenger.h"
 #include "app/utf8.h"
 #include "cli/options.h"
@@ -160,6 +161,11 @@ void imprimeLog(const std::vector<exporter::LogEntry>& log) {
     }
 }
 
+// A number of 1 to maxDigitos digits and nothing else.
+bool soDigitos(const std::string& texto, std::size_t maxDigitos) {
+    return !texto.empty() && texto.size() <= maxDigitos && Peganumero(texto) == texto;
+}
+
 std::string tipoDaOpcao(const std::optional<std::string>& valor) {
     if (!valor) return {};
     for (const auto& t : exporter::kTiposDeGeracao)
@@ -170,18 +176,14 @@ std::string tipoDaOpcao(const std::optional<std::string>& valor) {
 // "3" or "03" gives "03".
 std::string mesDaOpcao(const std::optional<std::string>& valor) {
     if (!valor) return {};
-    const bool numero = !valor->empty() && valor->size() <= 2 &&
-                        std::all_of(valor->begin(), valor->end(), [](char c) { return c >= '0' && c <= '9'; });
-    const int mes = numero ? std::stoi(*valor) : 0;
+    const int mes = soDigitos(*valor, 2) ? std::stoi(*valor) : 0;
     if (mes < 1 || mes > 12) throw UsageError("mês inválido: " + *valor + " (use 01 a 12)");
     return (mes < 10 ? "0" : "") + std::to_string(mes);
 }
 
 std::string entidadeDaOpcao(const std::optional<std::string>& valor) {
     if (!valor) return {};
-    const bool numero = !valor->empty() && valor->size() <= 9 &&
-                        std::all_of(valor->begin(), valor->end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!numero) throw UsageError("entidade inválida: " + *valor);
+    if (!soDigitos(*valor, 9)) throw UsageError("entidade inválida: " + *valor);
     return std::to_string(std::stoll(*valor));
 }
 

@@ -1,6 +1,5 @@
 #include "export/engine/generation_choices.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "app/funcoes.h"
@@ -62,8 +61,7 @@ std::vector<EntidadeDeGeracao> entidadesDeGeracao(db::TDM& dm) {
 
 std::string numeroDaEntidade(std::string_view item) {
     const std::string_view digitos = utf8Substr(item, 0, 4);
-    if (digitos.empty() || !std::all_of(digitos.begin(), digitos.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return {};
+    if (digitos.empty() || Peganumero(digitos) != digitos) return {};
     const auto primeiro = digitos.find_first_not_of('0');
     return primeiro == std::string_view::npos ? "0" : std::string(digitos.substr(primeiro));
 }

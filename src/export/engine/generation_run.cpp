@@ -1,7 +1,7 @@
 // The generation run: the checks that must pass before any file is written, the record
 // generators of the chosen kind in the court's order, the final message and the archive.
 
-#include <algorithm>
+#include <stdexcept>
 
 #include "app/funcoes.h"
 #include "app/messenger.h"
