@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "db/tdm.h"
 #include "demo.h"
 #include "schema.h"
 
@@ -63,7 +64,9 @@ const fs::path& templateOf(TavuDb::Kind kind) {
 
 }  // namespace
 
-db::ConnectionParams localParams(const fs::path& file) { return {file.string(), "SYSDBA", "", "UTF8"}; }
+// As the product's own user, who then owns what the tests create: the code under test reaches
+// the databases with the program's default credentials.
+db::ConnectionParams localParams(const fs::path& file) { return db::productCredentials(file.string()); }
 
 TavuDb::TavuDb(Kind kind) {
     static std::atomic<int> copies{0};

@@ -28,7 +28,7 @@ public:
     TavuDb& operator=(const TavuDb&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    // How to open the database again (embedded engine, UTF-8 connection).
+    // How to open the database again (embedded engine, the product's credentials, UTF-8).
     db::ConnectionParams params() const;
     // An attachment open for the test's own rows and checks.
     db::Attachment& db() { return *attachment_; }
@@ -43,7 +43,7 @@ private:
 // change it.
 const std::filesystem::path& demoInstallation();
 
-// How tests open a local database file.
+// How tests open a local database file: embedded engine, the product's credentials, UTF-8.
 db::ConnectionParams localParams(const std::filesystem::path& file);
 
 }  // namespace lurpa::test
