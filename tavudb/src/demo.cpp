@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "db/tdm.h"
 #include "demo/municipality.h"
 #include "demo/subjects.h"
 #include "schema.h"
@@ -30,10 +31,11 @@ constexpr const char* kEstados[][4] = {
     {"TO", "N", "N", "N"}, {"PE", "S", "N", "N"},
 };
 
-// The demo's databases are local files, opened by the embedded engine.
+// The demo's databases are local files, created by the embedded engine as the product's own
+// user, so that the program reaches them with its default credentials, locally or through a server.
 db::ConnectionParams localDatabase(const fs::path& file) {
     fs::remove(file);
-    return db::ConnectionParams{file.string(), "SYSDBA", "", "UTF8"};
+    return db::productCredentials(file.string());
 }
 
 void buildAccountingDatabase(const fs::path& file, int escala) {
