@@ -360,41 +360,99 @@ bool returnsCursor(ThrowStatusWrapper* st, IStatement* stmt) {
 
 using RowSink = std::function<void(const std::vector<Column>&, const std::vector<Value>&)>;
 
-// Runs sql with params in tra, handing each row to sink; answers the rows touched.
+// Executes a prepared statement with params in tra, handing each row to sink; answers the
+// rows touched.
+std::int64_t runPrepared(ThrowStatusWrapper* st, IAttachment* att, ITransaction* tra, IStatement* stmt,
+                         const Params& params, const RowSink& sink, std::vector<Column>* columnsOut) {
+    InputMessage input(st, stmt, params);
+    MetadataRef outMeta(stmt->getOutputMetadata(st));
+    const std::vector<Column> columns = describe(st, outMeta.get());
+    if (columnsOut) *columnsOut = columns;
+    OutputLayout out(st, outMeta.get());
+    if (returnsCursor(st, stmt)) {
+        IResultSet* rs = stmt->openCursor(st, tra, input.meta(), input.data(), outMeta.get(), 0);
+        try {
+            while (rs->fetchNext(st, out.buffer.data()) == IStatus::RESULT_OK) {
+                sink(columns, out.row(st, att, tra));
+            }
+            rs->close(st);
+        } catch (...) {
+            rs->release();
+            throw;
+        }
+        return 0;
+    }
+    stmt->execute(st, tra, input.meta(), input.data(), outMeta.get(),
+                  out.buffer.empty() ? nullptr : out.buffer.data());
+    if (!columns.empty()) sink(columns, out.row(st, att, tra));
+    return static_cast<std::int64_t>(stmt->getAffectedRecords(st));
+}
+
 std::int64_t run(IAttachment* att, ITransaction* tra, const std::string& sql, const Params& params,
                  const RowSink& sink, std::vector<Column>* columnsOut) {
-    return guarded([&](ThrowStatusWrapper* st) -> std::int64_t {
+    return guarded([&](ThrowStatusWrapper* st) {
         PreparedStatement stmt(st, att, tra, sql);
-        InputMessage input(st, stmt.get(), params);
-        MetadataRef outMeta(stmt->getOutputMetadata(st));
-        const std::vector<Column> columns = describe(st, outMeta.get());
-        if (columnsOut) *columnsOut = columns;
-        OutputLayout out(st, outMeta.get());
-        if (returnsCursor(st, stmt.get())) {
-            IResultSet* rs = stmt->openCursor(st, tra, input.meta(), input.data(), outMeta.get(), 0);
-            try {
-                while (rs->fetchNext(st, out.buffer.data()) == IStatus::RESULT_OK) {
-                    sink(columns, out.row(st, att, tra));
-                }
-                rs->close(st);
-            } catch (...) {
-                rs->release();
-                throw;
-            }
-            return 0;
-        }
-        stmt->execute(st, tra, input.meta(), input.data(), outMeta.get(),
-                      out.buffer.empty() ? nullptr : out.buffer.data());
-        if (!columns.empty()) sink(columns, out.row(st, att, tra));
-        return static_cast<std::int64_t>(stmt->getAffectedRecords(st));
+        return runPrepared(st, att, tra, stmt.get(), params, sink, columnsOut);
     });
 }
+
+// Gathers the rows a sink receives into a data set (with its columns even when no row came).
+class DataSetSink {
+public:
+    RowSink sink() {
+        return [this](const std::vector<Column>& cols, const std::vector<Value>& row) {
+            if (!started_) {
+                result_ = DataSet(cols);
+                started_ = true;
+            }
+            result_.addRow(row);
+        };
+    }
+    DataSet take(std::vector<Column> columns) {
+        if (!started_) result_ = DataSet(std::move(columns));
+        return std::move(result_);
+    }
+
+private:
+    DataSet result_;
+    bool started_ = false;
+};
 
 std::vector<unsigned char> readCommittedTpb() {
     return {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+struct Statement::Impl {
+    IAttachment* att = nullptr;
+    ITransaction* tra = nullptr;
+    IStatement* stmt = nullptr;
+
+    ~Impl() { releaseQuietly(stmt); }
+};
+
+Statement::Statement(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Statement::Statement(Statement&&) noexcept = default;
+Statement& Statement::operator=(Statement&&) noexcept = default;
+Statement::~Statement() = default;
+
+std::int64_t Statement::execute(const Params& params) {
+    return guarded([&](ThrowStatusWrapper* st) {
+        return runPrepared(st, impl_->att, impl_->tra, impl_->stmt, params, [](const auto&, const auto&) {}, nullptr);
+    });
+}
+
+DataSet Statement::query(const Params& params) {
+    std::vector<Column> columns;
+    DataSetSink rows;
+    guarded([&](ThrowStatusWrapper* st) {
+        return runPrepared(st, impl_->att, impl_->tra, impl_->stmt, params, rows.sink(), &columns);
+    });
+    return rows.take(std::move(columns));
+}
 
 // ---------------------------------------------------------------------------------------
 
@@ -420,19 +478,9 @@ bool Transaction::active() const { return impl_ && impl_->tra; }
 
 DataSet Transaction::query(const std::string& sql, const Params& params) {
     std::vector<Column> columns;
-    DataSet* target = nullptr;
-    DataSet result;
-    run(impl_->att, impl_->tra, sql, params,
-        [&](const std::vector<Column>& cols, const std::vector<Value>& row) {
-            if (!target) {
-                result = DataSet(cols);
-                target = &result;
-            }
-            target->addRow(row);
-        },
-        &columns);
-    if (!target) result = DataSet(std::move(columns));
-    return result;
+    DataSetSink rows;
+    run(impl_->att, impl_->tra, sql, params, rows.sink(), &columns);
+    return rows.take(std::move(columns));
 }
 
 std::int64_t Transaction::execute(const std::string& sql, const Params& params) {
@@ -441,6 +489,17 @@ std::int64_t Transaction::execute(const std::string& sql, const Params& params) 
 
 void Transaction::forEach(const std::string& sql, const Params& params, const RowSink& onRow) {
     run(impl_->att, impl_->tra, sql, params, onRow, nullptr);
+}
+
+Statement Transaction::prepare(const std::string& sql) {
+    auto impl = std::make_unique<Statement::Impl>();
+    impl->att = impl_->att;
+    impl->tra = impl_->tra;
+    impl->stmt = guarded([&](ThrowStatusWrapper* st) {
+        return impl_->att->prepare(st, impl_->tra, 0, sql.c_str(), SQL_DIALECT_V6,
+                                   IStatement::PREPARE_PREFETCH_METADATA);
+    });
+    return Statement(std::move(impl));
 }
 
 void Transaction::commit() {
@@ -452,6 +511,8 @@ void Transaction::rollback() {
     guarded([&](ThrowStatusWrapper* st) { impl_->tra->rollback(st); });
     impl_->tra = nullptr;
 }
+
+// ---------------------------------------------------------------------------------------
 
 // ---------------------------------------------------------------------------------------
 

@@ -39,6 +39,25 @@ struct ConnectionParams {
 using Params = std::vector<Value>;
 
 class Attachment;
+class Transaction;
+
+// A statement prepared once and executed many times, with other parameters each time, in the
+// transaction that prepared it (bulk loads). It must not outlive that transaction.
+class Statement {
+public:
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+    ~Statement();
+
+    std::int64_t execute(const Params& params = {});
+    DataSet query(const Params& params = {});
+
+private:
+    friend class Transaction;
+    struct Impl;
+    explicit Statement(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
 
 class Transaction {
 public:
@@ -52,6 +71,8 @@ public:
     // Reads the rows one by one without keeping them: calls onRow for each.
     void forEach(const std::string& sql, const Params& params,
                  const std::function<void(const std::vector<Column>&, const std::vector<Value>&)>& onRow);
+
+    Statement prepare(const std::string& sql);
 
     void commit();
     void rollback();

@@ -94,3 +94,22 @@ TEST_F(FirebirdTest, UncommittedTransactionRollsBack) {
 
 }  // namespace
 }  // namespace lurpa::db
+
+namespace lurpa::db {
+namespace {
+
+TEST_F(FirebirdTest, PreparedStatementRunsManyTimes) {
+    Transaction tra = att_->begin();
+    Statement insert = tra.prepare("insert into t (id, nome, valor) values (?, ?, ?)");
+    for (std::int64_t i = 1; i <= 50; ++i) {
+        insert.execute({i, "nome " + std::to_string(i), Decimal::fromUnits(i * 101, 2)});
+    }
+    Statement byId = tra.prepare("select nome, valor from t where id = ?");
+    EXPECT_EQ(byId.query({std::int64_t{7}})[0]["valor"].asString(), "7,07");
+    EXPECT_TRUE(byId.query({std::int64_t{99}}).empty());
+    tra.commit();
+    EXPECT_EQ(att_->query("select sum(valor) from t")[0][0].asString(), "1287,75");
+}
+
+}  // namespace
+}  // namespace lurpa::db
