@@ -104,7 +104,14 @@ std::string_view utf8Substr(std::string_view text, std::size_t first, std::size_
 std::string utf8ToCp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) out.push_back(cp1252ByteOf(decodeUtf8(text, pos)));
+    for (std::size_t pos = 0; pos < text.size();) {
+        // Export lines are mostly ASCII: copy each run of it at once.
+        std::size_t ascii = pos;
+        while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+        out.append(text.data() + pos, ascii - pos);
+        pos = ascii;
+        if (pos < text.size()) out.push_back(cp1252ByteOf(decodeUtf8(text, pos)));
+    }
     return out;
 }
 
