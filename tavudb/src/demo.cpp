@@ -38,12 +38,24 @@ db::ConnectionParams localDatabase(const fs::path& file) {
     return db::productCredentials(file.string());
 }
 
+// Index selectivity as a database in use has it: without it the optimizer reads whole tables
+// for the correlated sums of the revenue files. The names come from the database's own
+// catalogue, never from outside.
+void recomputeIndexStatistics(db::Attachment& attachment) {
+    const db::DataSet indexes =
+        attachment.query("select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0");
+    db::Transaction tx = attachment.begin();
+    for (const db::Row index : indexes) tx.execute("set statistics index \"" + index[0].asString() + "\"");
+    tx.commit();
+}
+
 void buildAccountingDatabase(const fs::path& file, int escala) {
     db::Attachment attachment = createAccountingDatabase(localDatabase(file));
     db::Transaction tx = attachment.begin();
     demo::DemoContext ctx{tx, escala};
     for (Subject subject : kSubjects) subject(ctx);
     tx.commit();
+    recomputeIndexStatistics(attachment);
 }
 
 void buildReferenceDatabase(const fs::path& file) {
