@@ -73,6 +73,11 @@ Attachment& TDM::Conexao() {
     return *conexao_;
 }
 
+void TDM::reconectar() {
+    auto fresh = std::make_unique<Attachment>(Attachment::open(connectionParams(databasePath())));
+    conexao_ = std::move(fresh);
+}
+
 DataSet TDM::queryPCASP(const std::string& sql, const Params& params) {
     if (!StatusConexao(*this, kPcaspFile, "TD")) {
         throw FatalError("Erro na Base de Dados", std::string("Base de Dados do PCASP (") + kPcaspFile +

@@ -41,6 +41,8 @@ public:
     // Conexao: connects on first use (its before-connect step resolves the database).
     Attachment& Conexao();
     bool conectado() const { return conexao_ != nullptr; }
+    // After a lost connection: Conexao opened again (the old attachment is released).
+    void reconectar();
     std::string databasePath() const;       // folder "B" + "TAVU" + year + ".FDB"
     std::string pcaspDatabasePath() const;  // folder "TB" + "TCE_PCASP.FDB"
 

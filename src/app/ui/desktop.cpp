@@ -14,6 +14,7 @@
 #include "app/ui/standard_texts_translator.h"
 #include "app/ui/tdm_desktop_session.h"
 #include "db/tdm.h"
+#include "export/ui/frm_gera_ordix.h"
 
 namespace lurpa::ui {
 namespace {
@@ -30,11 +31,11 @@ void installPortugueseTexts(QApplication& app, QTranslator& qtTexts, StandardTex
 }
 
 // The windows of the other subsystems, as they become available.
-ShellWindows shellWindows() { return {}; }
-
-// After a lost connection: Conexao opened again, the old attachment released once the new one
-// is in place. A failure reaches the exception handler.
-void reconectar(db::TDM& dm) { dm.Conexao() = db::Attachment::open(dm.connectionParams(dm.databasePath())); }
+ShellWindows shellWindows(db::TDM& dm) {
+    ShellWindows windows;
+    windows.gerarTxt = [&dm] { return new TFrmGeraOrdix(dm); };
+    return windows;
+}
 
 void endProgram() {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(kEndedByError); });
@@ -46,7 +47,7 @@ public:
     ProcessWiring(Messenger& m, db::TDM& dm, ErrorLookup& lookup) {
         setMessenger(&m);
         db::setDM(&dm);
-        verificaAppException(&lookup, {[&dm] { reconectar(dm); }, endProgram});
+        verificaAppException(&lookup, {[&dm] { dm.reconectar(); }, endProgram});
     }
     ~ProcessWiring() {
         verificaAppException(nullptr, {});
@@ -72,7 +73,7 @@ int runDesktop(int argc, char** argv, const std::string& iniOverride) {
     ProcessWiring wiring(messenger, dm, lookup);
 
     TdmDesktopSession session(dm);
-    TFrmPrincipalORDIXGO principal(session, shellWindows());
+    TFrmPrincipalORDIXGO principal(session, shellWindows(dm));
     principal.showMaximized();
     const int status = app.exec();
     return principal.startUpFailed() ? kEndedByError : status;
