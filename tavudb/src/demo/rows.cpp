@@ -27,6 +27,7 @@ void insertRows(db::Transaction& tx, std::string_view table, const std::vector<s
     std::string sql = "INSERT INTO ";
     sql += table;
     sql += " (" + names + ") VALUES (" + marks + ")";
+    db::Statement insert = tx.prepare(sql);
     for (const Row& row : rows) {
         if (row.size() != columns.size()) {
             throw std::logic_error("demo: a row of " + std::string(table) + " has " + std::to_string(row.size()) +
@@ -35,7 +36,7 @@ void insertRows(db::Transaction& tx, std::string_view table, const std::vector<s
         db::Params params;
         params.reserve(row.size());
         for (const Cell& cell : row) params.push_back(cell.value());
-        tx.execute(sql, params);
+        insert.execute(params);
     }
 }
 
