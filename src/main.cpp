@@ -6,6 +6,8 @@
 #include "cli/cli.h"
 #ifdef LURPA_HAS_UI
 #include "app/ui/desktop.h"
+#include "reports/layer/pdf_output.h"
+#include "reports/ui/pdf_file.h"
 #endif
 
 namespace {
@@ -23,6 +25,10 @@ bool wantsDesktop(int argc, char** argv, std::string& ini) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef LURPA_HAS_UI
+    // The subcommands write reports to PDF through the desktop's report layer.
+    lurpa::reports::setPdfWriter(&lurpa::reports::ui::writePdfFile);
+#endif
     std::string ini;
     if (wantsDesktop(argc, argv, ini)) {
 #ifdef LURPA_HAS_UI

@@ -18,26 +18,30 @@
 #include "app/utf8.h"
 #include "cli/options.h"
 #include "cli/startup.h"
+#include "db/paths.h"
 #include "db/tdm.h"
+#include "export/engine/error_report.h"
 #include "export/engine/generation_choices.h"
 #include "export/engine/last_generation.h"
 #include "export/engine/tdmarqs.h"
+#include "reports/layer/pdf_output.h"
 
 namespace lurpa::cli {
 namespace {
 
 using exporter::FileRow;
-using exporter::FileState;
 using exporter::RunOutcome;
 
 constexpr const char* kUso =
-    "uso: lurpago gerar --tipo MENSAL|LOA|FOLHA [--mes MM] --entidade N --pasta PASTA [--sem-zip] [--ini ARQUIVO]\n"
+    "uso: lurpago gerar --tipo MENSAL|LOA|FOLHA [--mes MM] --entidade N --pasta PASTA [--sem-zip]\n"
+    "                   [--relatorio-erros ARQUIVO.pdf] [--ini ARQUIVO]\n"
     "Gera os arquivos TXT de uma entrega ao tribunal, como a janela de geração:\n"
     "  --tipo      MENSAL (balancete mensal), LOA (PPA - LDO - LOA) ou FOLHA (folha de pagamento)\n"
     "  --mes       mês de referência, 01 a 12 (MENSAL e FOLHA)\n"
     "  --entidade  número da entidade\n"
     "  --pasta     pasta onde os arquivos são gerados\n"
     "  --sem-zip   não gera o arquivo ZIP\n"
+    "  --relatorio-erros  grava em PDF o relatório de erros da geração, como o botão Imprimir da janela\n"
     "  --ini       o arquivo INI do sistema de contabilidade\n"
     "Saída: 0 sem erros, 1 com erros ou recusada pelas verificações, 2 uso incorreto ou falha.\n";
 
@@ -53,17 +57,6 @@ bool saidaEhTerminal() {
 std::string comQuebras(std::string texto) {
     std::replace(texto.begin(), texto.end(), '\r', '\n');
     return texto;
-}
-
-const char* legenda(FileState state) {
-    switch (state) {
-        case FileState::DadosIncorretos: return "Dados incorretos";
-        case FileState::ComSucesso: return "Com Sucesso";
-        case FileState::SendoPreenchido: return "Sendo Preenchido";
-        case FileState::NenhumaInformacao: return "Nenhuma Informação";
-        case FileState::ComAdvertencia: return "Com Advertência";
-    }
-    return "";
 }
 
 std::string preenche(std::string texto, std::size_t largura) {
@@ -110,7 +103,7 @@ public:
             cabecalhoMostrado_ = true;
         }
         std::cout << preenche(row.arquivo, 16) << std::setw(8) << row.linhas << std::setw(14) << row.tamanho << "  "
-                  << (row.status.empty() ? legenda(row.state) : row.status) << std::endl;
+                  << (row.status.empty() ? exporter::legenda(row.state) : std::string_view(row.status)) << std::endl;
     }
     void totalProgress(int posicao, int total) override {
         arquivos_ = posicao;
@@ -193,15 +186,22 @@ int indiceDoTipo(const std::string& tipoArq) {
                             tipos.begin());
 }
 
+// The entity's position in the window's entity list; nothing when it is not listed.
+std::optional<std::size_t> indiceDaEntidade(const std::vector<exporter::EntidadeDeGeracao>& entidades,
+                                            const std::string& numero) {
+    const auto it = std::find_if(entidades.begin(), entidades.end(), [&](const auto& x) { return x.numero == numero; });
+    if (it == entidades.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - entidades.begin());
+}
+
 // Remembers the choices as the window does before a run, so the window opens with them.
 void lembraEscolhas(db::TDM& dm, const exporter::EscolhasDeGeracao& e) {
     const auto arquivo = exporter::arquivoUltimaGeracao(dm.iniFile());
     exporter::UltimaGeracao ultima = exporter::leUltimaGeracao(arquivo).value_or(exporter::UltimaGeracao{});
     ultima.tipo = indiceDoTipo(e.tipoArq);
     if (!e.mes.empty()) ultima.mes = std::stoi(e.mes) - 1;
-    const auto entidades = exporter::entidadesDeGeracao(dm);
-    const auto it = std::find_if(entidades.begin(), entidades.end(), [&](const auto& x) { return x.numero == e.entidade; });
-    if (it != entidades.end()) ultima.entidade = static_cast<int>(it - entidades.begin());
+    if (const auto indice = indiceDaEntidade(exporter::entidadesDeGeracao(dm), e.entidade))
+        ultima.entidade = static_cast<int>(*indice);
     ultima.caminho = e.caminho;
     try {
         exporter::gravaUltimaGeracao(arquivo, ultima);
@@ -222,25 +222,44 @@ int codigoDeSaida(RunOutcome resultado) {
     return 2;
 }
 
-int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, bool zipar) {
+// The printed validation log, headed by the entity and the month as the window's choices
+// show them.
+void gravaRelatorioDeErros(db::TDM& dm, const exporter::EscolhasDeGeracao& e,
+                           const std::vector<exporter::LogEntry>& log, const std::string& arquivo) {
+    const auto entidades = exporter::entidadesDeGeracao(dm);
+    const auto indice = indiceDaEntidade(entidades, e.entidade);
+    const std::string entidade = indice ? entidades[*indice].item : e.entidade;
+    const std::string mes = e.mes.empty() ? "" : std::string(exporter::kMesesDeReferencia[std::stoul(e.mes) - 1]);
+    reports::writePdf(exporter::relatorioDeErros(log, entidade, mes), db::pathFromUtf8(arquivo));
+}
+
+struct Saidas {
+    bool zipar = true;
+    std::optional<std::string> relatorioDeErros;  // the PDF file of the printed log
+};
+
+int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Saidas& saidas) {
     lembraEscolhas(dm, escolhas);
     ObservadorDeConsole observador(saidaEhTerminal());
     exporter::TDMArqs arqs(dm, observador);
+    RunOutcome resultado{};
     try {
-        const RunOutcome resultado =
-            arqs.Gera_arquivos(escolhas.tipoArq, escolhas.entidade, escolhas.caminho, escolhas.mes, zipar);
-        imprimeLog(arqs.CdsLog);
-        return codigoDeSaida(resultado);
+        resultado =
+            arqs.Gera_arquivos(escolhas.tipoArq, escolhas.entidade, escolhas.caminho, escolhas.mes, saidas.zipar);
     } catch (const std::exception&) {
         imprimeLog(arqs.CdsLog);  // what was found before the failure
         throw;
     }
+    imprimeLog(arqs.CdsLog);
+    if (saidas.relatorioDeErros) gravaRelatorioDeErros(dm, escolhas, arqs.CdsLog, *saidas.relatorioDeErros);
+    return codigoDeSaida(resultado);
 }
 
 }  // namespace
 
 int gerar(const std::vector<std::string>& args) {
-    const Options opts(args, {"--tipo", "--mes", "--entidade", "--pasta", "--ini"}, {"--sem-zip", "--help"});
+    const Options opts(args, {"--tipo", "--mes", "--entidade", "--pasta", "--relatorio-erros", "--ini"},
+                       {"--sem-zip", "--help"});
     if (opts.flag("--help")) {
         std::cout << kUso;
         return 0;
@@ -257,8 +276,8 @@ int gerar(const std::vector<std::string>& args) {
         showMessage(recusa->mensagem);
         return 1;
     }
-    const bool zipar = !opts.flag("--sem-zip");
-    return withDataModule(opts.value("--ini"), [&](db::TDM& dm) { return executa(dm, escolhas, zipar); });
+    const Saidas saidas{!opts.flag("--sem-zip"), opts.value("--relatorio-erros")};
+    return withDataModule(opts.value("--ini"), [&](db::TDM& dm) { return executa(dm, escolhas, saidas); });
 }
 
 }  // namespace lurpa::cli

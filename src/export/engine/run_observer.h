@@ -3,17 +3,30 @@
 // line, the tests). The engine never touches a widget; every call comes from the run's thread.
 
 #include <string>
+#include <string_view>
 
 namespace lurpa::exporter {
 
-// The state picture of a file row, with the legend the window shows.
+// The state picture of a file row.
 enum class FileState {
-    DadosIncorretos = 0,    // "Dados incorretos"
-    ComSucesso = 1,         // "Com Sucesso"
-    SendoPreenchido = 2,    // "Sendo Preenchido"
-    NenhumaInformacao = 3,  // "Nenhuma Informação"
-    ComAdvertencia = 4,     // "Com Advertência"
+    DadosIncorretos = 0,    // errors
+    ComSucesso = 1,
+    SendoPreenchido = 2,    // the file being written
+    NenhumaInformacao = 3,  // the file holds only its trailer
+    ComAdvertencia = 4,     // warnings
 };
+
+// The legend of a state picture, as the window shows it.
+constexpr std::string_view legenda(FileState state) {
+    switch (state) {
+        case FileState::DadosIncorretos: return "Dados incorretos";
+        case FileState::ComSucesso: return "Com Sucesso";
+        case FileState::SendoPreenchido: return "Sendo Preenchido";
+        case FileState::NenhumaInformacao: return "Nenhuma Informação";
+        case FileState::ComAdvertencia: return "Com Advertência";
+    }
+    return {};
+}
 
 // One row of the file list: "Arquivo", "Linhas", "Data", "Tamanho", "Status".
 struct FileRow {

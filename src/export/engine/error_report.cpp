@@ -1,0 +1,102 @@
+#include "export/engine/error_report.h"
+
+#include "export/monthly/fornecedor.h"
+
+namespace lurpa::exporter {
+namespace {
+
+using reports::Align;
+using reports::Band;
+using reports::Cell;
+using reports::Content;
+
+constexpr double kMargem = 6.35;
+constexpr double kLargura = 210.0 - 2 * kMargem;
+
+// Where each column starts and how wide it is.
+constexpr double kCodigoX = 0, kCodigoLargura = 25;
+constexpr double kDescricaoX = 26, kDescricaoLargura = 70;
+constexpr double kSolucaoX = 97, kSolucaoLargura = kLargura - kSolucaoX;
+
+Cell texto(std::string text, double left, double top, double width, double points, bool bold = false) {
+    Cell c;
+    c.text = std::move(text);
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = points * 0.46;  // one line of the font, with its leading
+    c.font = {points, bold, false};
+    return c;
+}
+
+Cell campo(std::string field, double left, double width, bool wrap) {
+    Cell c;
+    c.content = Content::Field;
+    c.field = std::move(field);
+    c.left = left;
+    c.top = 0.8;
+    c.width = width;
+    c.wrap = wrap;
+    return c;
+}
+
+Band cabecalho(const std::string& entidade, const std::string& mes) {
+    Band b;
+    b.height = 22;
+    b.lineBelow = true;
+    b.cells.push_back(texto("RELATÓRIOS DE ERROS PARA GERAÇÃO DOS ARQUIVOS ", 0, 0, 150, 12, true));
+    Cell pagina = texto("Página {page} de {pages}", 150, 1, kLargura - 150, 8);
+    pagina.content = Content::PageNumber;
+    pagina.align = Align::Right;
+    b.cells.push_back(pagina);
+    b.cells.push_back(texto("Entidade:", 0, 9, 19, 9, true));
+    b.cells.push_back(texto(entidade, 19, 9, 111, 9));
+    b.cells.push_back(texto("Mes:", 132, 9, 10, 9, true));
+    b.cells.push_back(texto(mes, 142, 9, kLargura - 142, 9));
+    b.cells.push_back(texto("Código", kCodigoX, 16.5, kCodigoLargura, 9, true));
+    b.cells.push_back(texto("Descrição", kDescricaoX, 16.5, kDescricaoLargura, 9, true));
+    b.cells.push_back(texto("Solução", kSolucaoX, 16.5, kSolucaoLargura, 9, true));
+    return b;
+}
+
+Band detalhe() {
+    Band b;
+    b.height = 5.5;
+    b.lineBelow = true;
+    b.cells.push_back(campo("ERRO", kCodigoX, kCodigoLargura, false));
+    b.cells.push_back(campo("DESCRICAO", kDescricaoX, kDescricaoLargura, true));
+    b.cells.push_back(campo("SOLUCAO", kSolucaoX, kSolucaoLargura, true));
+    return b;
+}
+
+Band rodape() {
+    Band b;
+    b.height = 6;
+    b.lineAbove = true;
+    b.cells.push_back(texto(std::string(kFornecedor.razaoSocial), 0, 1.5, kLargura, 7));
+    return b;
+}
+
+db::DataSet dados(const std::vector<LogEntry>& log) {
+    db::DataSet data({{"ERRO"}, {"DESCRICAO"}, {"SOLUCAO"}});
+    for (const LogEntry& e : log) data.addRow({e.erro, e.descricao, e.solucao});
+    return data;
+}
+
+}  // namespace
+
+reports::Report relatorioDeErros(const std::vector<LogEntry>& log, const std::string& entidade,
+                                 const std::string& mes) {
+    reports::Report r;
+    r.title = "Relatório de Erros";
+    r.margins = {kMargem, kMargem, kMargem, kMargem};
+    r.pageHeader = cabecalho(entidade, mes);
+    reports::List lista;
+    lista.data = dados(log);
+    lista.detail = detalhe();
+    r.lists.push_back(std::move(lista));
+    r.pageFooter = rodape();
+    return r;
+}
+
+}  // namespace lurpa::exporter

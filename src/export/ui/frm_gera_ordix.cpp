@@ -1,0 +1,502 @@
+#include "export/ui/frm_gera_ordix.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/app_exception.h"
+#include "app/messenger.h"
+#include "app/ui/frm_aguarde_vista.h"
+#include "db/tdm.h"
+#include "export/engine/error_report.h"
+#include "export/engine/last_generation.h"
+#include "export/ui/file_state_pictures.h"
+#include "export/ui/generation_thread.h"
+#include "reports/ui/report_preview.h"
+
+namespace lurpa::ui {
+namespace {
+
+using exporter::CampoDeGeracao;
+using exporter::FileState;
+
+constexpr FileState kEstados[] = {FileState::DadosIncorretos, FileState::ComSucesso, FileState::SendoPreenchido,
+                                  FileState::NenhumaInformacao, FileState::ComAdvertencia};
+
+enum ColunaArquivo { kArquivo, kLinhas, kData, kTamanho, kStatus };
+enum ColunaLog { kErro, kDescricao, kArquivoLog, kLinha, kTipo };
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QLabel* captionOver(const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
+}
+
+template <typename W>
+W* named(W* widget, const char* name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel* titleBanner() {
+    auto* title = named(new QLabel(qs("   GERAÇÃO DOS ARQUIVOS TXT")), "lblTitulo");
+    title->setStyleSheet(
+        "#lblTitulo { color: white; font-weight: bold; font-size: 15px; padding: 8px 0px;"
+        "  background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #163452, stop:1 #2f6f8f); }");
+    return title;
+}
+
+QComboBox* dropDownList(const char* name) {
+    auto* combo = named(new QComboBox, name);
+    combo->setEditable(false);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return combo;
+}
+
+QWidget* legend() {
+    auto* box = named(new QGroupBox(qs("Legenda")), "grpLegenda");
+    auto* rows = new QVBoxLayout(box);
+    for (const FileState state : kEstados) {
+        auto* row = new QHBoxLayout;
+        auto* icon = new QLabel;
+        icon->setPixmap(fileStateIcon(state).pixmap(16, 16));
+        row->addWidget(icon);
+        row->addWidget(new QLabel(qs(exporter::legenda(state))), 1);
+        rows->addLayout(row);
+    }
+    rows->addStretch();
+    return box;
+}
+
+QPlainTextEdit* readOnlyMemo(const char* name) {
+    auto* memo = named(new QPlainTextEdit, name);
+    memo->setReadOnly(true);
+    return memo;
+}
+
+QTableWidgetItem* cellOf(const std::string& text) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+std::string mesDoItem(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? std::string() : combo->currentText().toStdString();
+}
+
+}  // namespace
+
+TFrmGeraOrdix::TFrmGeraOrdix(db::TDM& dm, QWidget* parent)
+    : QWidget(parent), dm_(dm), pages_(named(new QTabWidget, "pcGeracao")) {
+    setObjectName("FrmGeraOrdix");
+    setWindowTitle(qs("Geração dos Arquivos TXT"));
+    tabGeracao_ = buildGeracaoTab();
+    tabLog_ = buildLogTab();
+    pages_->addTab(tabGeracao_, qs("Geração de Arquivos"));
+    pages_->addTab(tabLog_, qs("Log de Erros"));
+    connect(pages_, &QTabWidget::currentChanged, this, &TFrmGeraOrdix::toFirstLogRow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(pages_);
+
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (sair_->isEnabled()) close();
+    });
+}
+
+TFrmGeraOrdix::~TFrmGeraOrdix() {
+    const std::unique_ptr<GenerationThread> run = std::move(run_);
+    if (!run) return;
+    // Closed while running (the main window opened another window, or the program ends): the
+    // run stops at its next file operation. A box it is showing still gets its answer.
+    run->disconnect();
+    run->cancelar();
+    QEventLoop loop;
+    connect(run.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    if (!run->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+QWidget* TFrmGeraOrdix::buildGeracaoTab() {
+    auto* tab = named(new QWidget, "tsGeracao");
+    auto* column = new QVBoxLayout(tab);
+    column->addWidget(titleBanner());
+    column->addWidget(buildChoices());
+    column->addWidget(buildFileList(), 1);
+    column->addWidget(buildProgress());
+    column->addWidget(buildButtons());
+    return tab;
+}
+
+QWidget* TFrmGeraOrdix::buildChoices() {
+    tipo_ = dropDownList("cbTipo");
+    for (const auto& tipo : exporter::kTiposDeGeracao) tipo_->addItem(qs(tipo.item));
+    tipo_->setCurrentIndex(-1);
+
+    mes_ = dropDownList("cbMes");
+    for (const std::string_view mes : exporter::kMesesDeReferencia) mes_->addItem(qs(mes));
+    mes_->setCurrentIndex(-1);
+    mes_->setEnabled(false);
+    // The planning files have no month.
+    connect(tipo_, &QComboBox::currentIndexChanged, this, [this](int index) { mes_->setEnabled(index > 0); });
+
+    entidade_ = dropDownList("cbEntidade");
+    entidade_->setMinimumWidth(360);
+
+    caminho_ = named(new QLineEdit, "edCaminho");
+    btnCaminho_ = named(new QToolButton, "btnCaminho");
+    btnCaminho_->setText("...");
+    connect(btnCaminho_, &QToolButton::clicked, this, &TFrmGeraOrdix::escolherPasta);
+
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 4, 0, 4);
+    grid->addWidget(captionOver(qs("Tipo de Arquivos"), tipo_), 0, 0);
+    grid->addWidget(captionOver(qs("Mês de Referência"), mes_), 0, 1);
+    grid->addWidget(tipo_, 1, 0);
+    grid->addWidget(mes_, 1, 1);
+    grid->addWidget(captionOver(qs("Entidade"), entidade_), 2, 0, 1, 2);
+    grid->addWidget(entidade_, 3, 0, 1, 2);
+    grid->addWidget(captionOver(qs("Caminho de Geração dos Arquivos"), caminho_), 4, 0, 1, 2);
+    auto* folder = new QHBoxLayout;
+    folder->addWidget(caminho_, 1);
+    folder->addWidget(btnCaminho_);
+    grid->addLayout(folder, 5, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+    return box;
+}
+
+QWidget* TFrmGeraOrdix::buildFileList() {
+    arquivos_ = named(new QTreeWidget, "lvArquivos");
+    arquivos_->setRootIsDecorated(false);
+    arquivos_->setUniformRowHeights(true);
+    arquivos_->setSelectionMode(QAbstractItemView::SingleSelection);
+    arquivos_->setHeaderLabels({qs("Arquivo"), qs("Linhas"), qs("Data"), qs("Tamanho"), qs("Status")});
+    arquivos_->setColumnWidth(kArquivo, 180);
+    arquivos_->setColumnWidth(kLinhas, 80);
+    arquivos_->setColumnWidth(kData, 90);
+    arquivos_->setColumnWidth(kTamanho, 100);
+
+    erros_ = named(new QLabel("..."), "lblErros");
+    erros_->setStyleSheet("#lblErros { color: #b00000; font-weight: bold; }");
+    erros_->setWordWrap(true);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(legend());
+    side->addWidget(erros_);
+    side->addStretch();
+
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(arquivos_, 1);
+    row->addLayout(side);
+    return box;
+}
+
+QWidget* TFrmGeraOrdix::buildProgress() {
+    arquivoAtual_ = named(new QLabel(qs("Arquivo Atual")), "lblArquivoAtual");
+    registroAtual_ = named(new QLabel(qs("Registro Atual")), "lblRegistroAtual");
+    total_ = named(new QProgressBar, "pbTotal");
+    parcial_ = named(new QProgressBar, "pbParcial");
+    for (QProgressBar* bar : {total_, parcial_}) bar->setValue(0);
+
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(arquivoAtual_);
+    column->addWidget(total_);
+    column->addWidget(parcial_);
+    column->addWidget(registroAtual_);
+    return box;
+}
+
+QWidget* TFrmGeraOrdix::buildButtons() {
+    zip_ = named(new QCheckBox(qs("Gerar Arquivo ZIP")), "chkZip");
+    zip_->setChecked(true);
+    confirmar_ = named(new QPushButton(qs("&Confirmar")), "btnConfirmar");
+    cancelar_ = named(new QPushButton(qs("Cancela&r")), "btnCancelar");
+    sair_ = named(new QPushButton(qs("Sair (Esc)")), "btnSair");
+    cancelar_->setEnabled(false);
+    connect(confirmar_, &QPushButton::clicked, this, &TFrmGeraOrdix::confirmar);
+    connect(cancelar_, &QPushButton::clicked, this, &TFrmGeraOrdix::cancelar);
+    connect(sair_, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 4, 0, 0);
+    row->addWidget(zip_);
+    row->addStretch();
+    for (QPushButton* b : {confirmar_, cancelar_, sair_}) {
+        b->setMinimumWidth(100);
+        row->addWidget(b);
+    }
+    return box;
+}
+
+QWidget* TFrmGeraOrdix::buildLogTab() {
+    grade_ = named(new QTableWidget(0, 5), "grdLog");
+    grade_->setHorizontalHeaderLabels({qs("Erro"), qs("Descrição"), qs("Arquivo"), qs("Linha"), qs("Tipo")});
+    grade_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade_->verticalHeader()->hide();
+    grade_->horizontalHeader()->setSectionResizeMode(kDescricao, QHeaderView::Stretch);
+    grade_->setColumnWidth(kErro, 110);
+    grade_->setColumnWidth(kArquivoLog, 120);
+    grade_->setColumnWidth(kLinha, 60);
+    grade_->setColumnWidth(kTipo, 40);
+    connect(grade_, &QTableWidget::currentCellChanged, this, &TFrmGeraOrdix::showLogDetail);
+
+    detalhe_ = readOnlyMemo("mmDetalhe");
+    solucao_ = readOnlyMemo("mmSolucao");
+    auto* detalheBox = new QGroupBox(qs("Detalhe do Erro"));
+    (new QVBoxLayout(detalheBox))->addWidget(detalhe_);
+    auto* solucaoBox = new QGroupBox(qs("Solução"));
+    (new QVBoxLayout(solucaoBox))->addWidget(solucao_);
+    auto* memos = new QHBoxLayout;
+    memos->addWidget(detalheBox);
+    memos->addWidget(solucaoBox);
+
+    auto* imprimir = named(new QPushButton(qs("&Imprimir")), "btnImprimir");
+    imprimir->setMinimumWidth(100);
+    connect(imprimir, &QPushButton::clicked, this, &TFrmGeraOrdix::imprimir);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(imprimir);
+
+    auto* caption = named(new QLabel(qs("Listagem de Erros")), "lblListagem");
+    caption->setStyleSheet("#lblListagem { font-weight: bold; }");
+
+    auto* tab = named(new QWidget, "tsLog");
+    auto* column = new QVBoxLayout(tab);
+    column->addWidget(caption);
+    column->addWidget(grade_, 3);
+    column->addLayout(memos, 2);
+    column->addLayout(buttons);
+    return tab;
+}
+
+void TFrmGeraOrdix::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownBefore_) return;
+    shownBefore_ = true;
+    fillChoices();
+}
+
+// The entities that can be generated, the first tab, and the choices of the last run.
+void TFrmGeraOrdix::fillChoices() {
+    for (const auto& e : exporter::entidadesDeGeracao(dm_)) entidade_->addItem(QString::fromStdString(e.item));
+    entidade_->setCurrentIndex(-1);
+    pages_->setCurrentWidget(tabGeracao_);
+    const auto ultima = exporter::leUltimaGeracao(exporter::arquivoUltimaGeracao(dm_.iniFile()));
+    if (!ultima) return;
+    tipo_->setCurrentIndex(ultima->tipo);
+    mes_->setCurrentIndex(ultima->mes);
+    entidade_->setCurrentIndex(ultima->entidade);
+    caminho_->setText(QString::fromStdString(ultima->caminho));
+}
+
+void TFrmGeraOrdix::closeEvent(QCloseEvent* event) {
+    if (running()) {
+        event->ignore();  // "Sair" waits for the run to end, or for "Cancelar"
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TFrmGeraOrdix::escolherPasta() {
+    QFileDialog dialog(this, qs("Selecione o caminho para Geração dos TXTs"), caminho_->text());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, qs("&Confirmar"));
+    dialog.setLabelText(QFileDialog::Reject, qs("Cancela&r"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    caminho_->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()) + QDir::separator());
+}
+
+exporter::EscolhasDeGeracao TFrmGeraOrdix::escolhas() const {
+    const int tipo = tipo_->currentIndex();
+    return {
+        tipo < 0 ? std::string() : std::string(exporter::kTiposDeGeracao[static_cast<std::size_t>(tipo)].tipoArq),
+        mesDoItem(mes_),
+        exporter::numeroDaEntidade(entidade_->currentText().toStdString()),
+        caminho_->text().toStdString(),
+    };
+}
+
+QWidget* TFrmGeraOrdix::campo(CampoDeGeracao campo) const {
+    switch (campo) {
+        case CampoDeGeracao::Tipo: return tipo_;
+        case CampoDeGeracao::Mes: return mes_;
+        case CampoDeGeracao::Entidade: return entidade_;
+        case CampoDeGeracao::Caminho: break;
+    }
+    return caminho_;
+}
+
+void TFrmGeraOrdix::GravaIniGeracao() {
+    exporter::gravaUltimaGeracao(exporter::arquivoUltimaGeracao(dm_.iniFile()),
+                                 {tipo_->currentIndex(), mes_->currentIndex(), entidade_->currentIndex(),
+                                  caminho_->text().toStdString()});
+}
+
+void TFrmGeraOrdix::confirmar() {
+    const exporter::EscolhasDeGeracao escolhidas = escolhas();
+    if (const auto recusa = exporter::validaEscolhas(escolhidas)) {
+        showMessage(recusa->mensagem);
+        campo(recusa->campo)->setFocus();
+        return;
+    }
+    GravaIniGeracao();
+    disableForRun();
+    startRun(escolhidas);
+}
+
+void TFrmGeraOrdix::disableForRun() {
+    enabledBeforeRun_.clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{tipo_, mes_, entidade_, caminho_, btnCaminho_, confirmar_, sair_}) {
+        enabledBeforeRun_.emplace_back(w, w->isEnabled());
+        w->setEnabled(false);
+    }
+    cancelar_->setEnabled(true);
+    erros_->setText("...");
+}
+
+void TFrmGeraOrdix::startRun(const exporter::EscolhasDeGeracao& escolhas) {
+    log_.clear();  // the run empties the validation log as it starts
+    grade_->setRowCount(0);
+    auto geradores = geradores_.value_or(exporter::geradoresDoTipo(escolhas.tipoArq));
+    run_ = std::make_unique<GenerationThread>(dm_, escolhas, zip_->isChecked(), std::move(geradores));
+    connectRun();
+    run_->start();
+}
+
+void TFrmGeraOrdix::connectRun() {
+    const GenerationThread* run = run_.get();
+    const auto queued = Qt::QueuedConnection;
+    connect(run, &GenerationThread::listCleared, arquivos_, &QTreeWidget::clear, queued);
+    connect(run, &GenerationThread::fileAdded, this, &TFrmGeraOrdix::addFileRow, queued);
+    connect(run, &GenerationThread::fileCompleted, this, &TFrmGeraOrdix::completeFileRow, queued);
+    connect(run, &GenerationThread::totalProgressed, this, [this](int position, int total) {
+        total_->setRange(0, total);
+        total_->setValue(position);
+    }, queued);
+    connect(run, &GenerationThread::partialProgressed, this, [this](int position, int total) {
+        parcial_->setRange(0, std::max(total, position));
+        parcial_->setValue(position);
+    }, queued);
+    connect(run, &GenerationThread::currentFileChanged, arquivoAtual_, &QLabel::setText, queued);
+    connect(run, &GenerationThread::currentRecordChanged, registroAtual_, &QLabel::setText, queued);
+    connect(run, &GenerationThread::errorCounterChanged, erros_, &QLabel::setText, queued);
+    connect(run, &GenerationThread::entryLogged, this, &TFrmGeraOrdix::addLogEntry, queued);
+    connect(run, &GenerationThread::logTabRequested, this, [this] { pages_->setCurrentWidget(tabLog_); }, queued);
+    connect(run, &GenerationThread::waitShown, this, &TFrmGeraOrdix::showWait, queued);
+    connect(run, &GenerationThread::waitClosed, this, &TFrmGeraOrdix::closeWait, queued);
+    // Queued after every report of the run, so the window has shown them all when it ends.
+    connect(run, &QThread::finished, this, &TFrmGeraOrdix::runFinished, queued);
+}
+
+void TFrmGeraOrdix::cancelar() {
+    if (run_) run_->cancelar();
+    showMessage("Operação Cancelada pelo Usuário!!!");
+}
+
+// Every ending comes here: success, errors, a refusal, a cancel, a failure.
+void TFrmGeraOrdix::runFinished() {
+    const std::unique_ptr<GenerationThread> run = std::move(run_);
+    if (!run) return;  // the window is closing and has stopped the run itself
+    run->wait();
+    closeWait();
+    const std::exception_ptr error = run->error();
+    if (!error && run->outcome() == exporter::RunOutcome::Errors) pages_->setCurrentWidget(tabLog_);
+    restoreControls();
+    if (error) AppException(error);
+}
+
+void TFrmGeraOrdix::restoreControls() {
+    for (const auto& [widget, enabled] : enabledBeforeRun_) widget->setEnabled(enabled);
+    enabledBeforeRun_.clear();
+    cancelar_->setEnabled(false);
+    arquivos_->scrollToTop();
+    toFirstLogRow();
+}
+
+void TFrmGeraOrdix::toFirstLogRow() {
+    if (grade_->rowCount() == 0) {
+        showLogDetail();
+        return;
+    }
+    grade_->setCurrentCell(0, kErro);
+    grade_->scrollToTop();
+}
+
+void TFrmGeraOrdix::showLogDetail() {
+    const int row = grade_->currentRow();
+    const bool valid = row >= 0 && row < static_cast<int>(log_.size());
+    detalhe_->setPlainText(valid ? QString::fromStdString(log_[static_cast<std::size_t>(row)].problema) : QString());
+    solucao_->setPlainText(valid ? QString::fromStdString(log_[static_cast<std::size_t>(row)].solucao) : QString());
+}
+
+void TFrmGeraOrdix::addFileRow(const exporter::FileRow& row) {
+    auto* item = new QTreeWidgetItem(arquivos_, {QString::fromStdString(row.arquivo)});
+    item->setIcon(kArquivo, fileStateIcon(row.state));
+    arquivos_->scrollToItem(item);
+}
+
+void TFrmGeraOrdix::completeFileRow(const exporter::FileRow& row) {
+    QTreeWidgetItem* item = arquivos_->topLevelItem(arquivos_->topLevelItemCount() - 1);
+    if (item == nullptr) return;
+    item->setText(kLinhas, QString::fromStdString(row.linhas));
+    item->setText(kData, QString::fromStdString(row.data));
+    item->setText(kTamanho, QString::fromStdString(row.tamanho));
+    item->setText(kStatus, QString::fromStdString(row.status));
+    item->setIcon(kArquivo, fileStateIcon(row.state));
+}
+
+void TFrmGeraOrdix::addLogEntry(const exporter::LogEntry& entry) {
+    log_.push_back(entry);
+    const int row = grade_->rowCount();
+    grade_->insertRow(row);
+    grade_->setItem(row, kErro, cellOf(entry.erro));
+    grade_->setItem(row, kDescricao, cellOf(entry.descricao));
+    grade_->setItem(row, kArquivoLog, cellOf(entry.arquivo));
+    grade_->setItem(row, kLinha, cellOf(std::to_string(entry.linha)));
+    grade_->setItem(row, kTipo, cellOf(entry.tipo));
+}
+
+void TFrmGeraOrdix::showWait(const QString& text) {
+    aguarde_ = std::make_unique<TfrmAguardeVista>(this);
+    aguarde_->setCaption(text);
+    aguarde_->showNow();
+}
+
+void TFrmGeraOrdix::closeWait() { aguarde_.reset(); }
+
+reports::Report TFrmGeraOrdix::relatorioDeErros() const {
+    return exporter::relatorioDeErros(log_, entidade_->currentText().toStdString(), mes_->currentText().toStdString());
+}
+
+void TFrmGeraOrdix::imprimir() { reports::ui::previewReport(relatorioDeErros(), this); }
+
+}  // namespace lurpa::ui

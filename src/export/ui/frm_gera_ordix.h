@@ -1,0 +1,119 @@
+#pragma once
+// The generation window: the user chooses the kind of delivery, the month, the entity and the
+// folder, and confirms; the run writes the court's files on a thread of its own while the
+// window shows each file's row, the progress and the error count, and afterwards the
+// validation log, which it can print.
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "export/engine/generation_choices.h"
+#include "export/engine/generator_table.h"
+#include "export/engine/run_observer.h"
+#include "reports/layer/report.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+
+namespace lurpa::db {
+class TDM;
+}
+
+namespace lurpa::ui {
+
+class GenerationThread;
+class TfrmAguardeVista;
+
+class TFrmGeraOrdix final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmGeraOrdix(db::TDM& dm, QWidget* parent = nullptr);
+    // A run still going is cancelled, and the window waits for it to stop.
+    ~TFrmGeraOrdix() override;
+
+    // Runs these generators instead of the kind's own (the tests' small runs).
+    void setGeradores(std::vector<exporter::GeneratorEntry> geradores) { geradores_ = std::move(geradores); }
+    bool running() const { return run_ != nullptr; }
+
+    // Writes the remembered choices (NORVAPARAMS.ini), creating the file when missing.
+    void GravaIniGeracao();
+    // The printed validation log, headed by the entity's and the month's texts.
+    reports::Report relatorioDeErros() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildGeracaoTab();
+    QWidget* buildLogTab();
+    QWidget* buildChoices();
+    QWidget* buildFileList();
+    QWidget* buildProgress();
+    QWidget* buildButtons();
+
+    void fillChoices();
+    exporter::EscolhasDeGeracao escolhas() const;
+    QWidget* campo(exporter::CampoDeGeracao campo) const;
+    void escolherPasta();
+    void confirmar();
+    void cancelar();
+    void imprimir();
+    void disableForRun();
+    void startRun(const exporter::EscolhasDeGeracao& escolhas);
+    void connectRun();
+    void runFinished();
+    void restoreControls();
+    void toFirstLogRow();
+    void showLogDetail();
+
+    void addFileRow(const exporter::FileRow& row);
+    void completeFileRow(const exporter::FileRow& row);
+    void addLogEntry(const exporter::LogEntry& entry);
+    void showWait(const QString& text);
+    void closeWait();
+
+    db::TDM& dm_;
+    QTabWidget* pages_;
+    QWidget* tabGeracao_ = nullptr;
+    QWidget* tabLog_ = nullptr;
+    QComboBox* tipo_ = nullptr;
+    QComboBox* mes_ = nullptr;
+    QComboBox* entidade_ = nullptr;
+    QLineEdit* caminho_ = nullptr;
+    QToolButton* btnCaminho_ = nullptr;
+    QTreeWidget* arquivos_ = nullptr;
+    QLabel* erros_ = nullptr;
+    QLabel* arquivoAtual_ = nullptr;
+    QLabel* registroAtual_ = nullptr;
+    QProgressBar* total_ = nullptr;
+    QProgressBar* parcial_ = nullptr;
+    QCheckBox* zip_ = nullptr;
+    QPushButton* confirmar_ = nullptr;
+    QPushButton* cancelar_ = nullptr;
+    QPushButton* sair_ = nullptr;
+    QTableWidget* grade_ = nullptr;
+    QPlainTextEdit* detalhe_ = nullptr;
+    QPlainTextEdit* solucao_ = nullptr;
+
+    std::vector<exporter::LogEntry> log_;  // the rows of the grid
+    std::optional<std::vector<exporter::GeneratorEntry>> geradores_;
+    std::unique_ptr<GenerationThread> run_;
+    std::unique_ptr<TfrmAguardeVista> aguarde_;
+    std::vector<std::pair<QWidget*, bool>> enabledBeforeRun_;
+    bool shownBefore_ = false;
+};
+
+}  // namespace lurpa::ui

@@ -1,0 +1,61 @@
+#include "reports/ui/pdf_file.h"
+
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include "db/paths.h"
+#include "reports/ui/report_renderer.h"
+
+namespace lurpa::reports::ui {
+namespace {
+
+// The notices of a platform set up only to paint (no runtime folder, no screen) would be
+// noise on the command line; errors still show.
+void errorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Fonts need a GUI application; without a screen, the offscreen platform serves.
+class PaintingApplication {
+public:
+    PaintingApplication() : app_(argc_, argv_) {}
+
+private:
+    // In force from before the application is made until after it is gone.
+    struct ErrorsOnly {
+        ErrorsOnly() : previous(qInstallMessageHandler(errorsOnly)) {}
+        ~ErrorsOnly() { qInstallMessageHandler(previous); }
+        QtMessageHandler previous;
+    };
+
+    static inline int argc_ = 3;
+    static inline char program_[] = "lurpago";
+    static inline char platformOption_[] = "-platform";
+    static inline char platform_[] = "offscreen";
+    static inline char* argv_[] = {program_, platformOption_, platform_, nullptr};
+
+    ErrorsOnly errorsOnly_;
+    QGuiApplication app_;
+};
+
+}  // namespace
+
+void writePdfFile(const Report& report, const std::filesystem::path& file) {
+    std::optional<PaintingApplication> application;
+    if (QCoreApplication::instance() == nullptr) application.emplace();
+    const QString name = QString::fromStdString(db::utf8FromPath(file));
+    QPdfWriter writer(name);
+    writer.setPageLayout(pageLayoutOf(report));
+    writer.setTitle(QString::fromStdString(report.title));
+    writer.setCreator(QStringLiteral("LURPA GO"));
+    try {
+        ReportRenderer(report, writer).paint();
+    } catch (const std::runtime_error&) {
+        throw std::runtime_error("Não foi possível gravar o arquivo \"" + name.toStdString() + "\"");
+    }
+}
+
+}  // namespace lurpa::reports::ui

@@ -1,0 +1,434 @@
+#include "export/ui/frm_gera_ordix.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "db/paths.h"
+#include "db/tdm.h"
+#include "demo.h"
+#include "export/engine/last_generation.h"
+#include "reports/ui/pdf_file.h"
+#include "support/recording_messenger.h"
+#include "support/tavu_installation.h"
+#include "support/temp_dir.h"
+#include "support/ui/pdf_text.h"
+#include "support/ui/qt_events.h"
+
+namespace lurpa::ui {
+namespace {
+
+namespace fs = std::filesystem;
+using test::settleEvents;
+
+// The controls a run disables, by name.
+const char* const kControlesDaGeracao[] = {"cbTipo", "cbMes", "cbEntidade", "edCaminho", "btnCaminho",
+                                          "btnConfirmar", "btnSair"};
+
+// Events until the condition holds. The deadline only keeps a hung run from hanging the suite.
+template <typename Condition>
+bool processEventsUntil(Condition done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    settleEvents();
+    return done();
+}
+
+std::string textoDoArquivo(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The window over a data module, with the helpers every test needs.
+class GenerationWindow {
+public:
+    explicit GenerationWindow(db::TDM& dm) : window_(std::make_unique<TFrmGeraOrdix>(dm)) {
+        window_->show();
+        settleEvents();
+    }
+
+    TFrmGeraOrdix& operator*() { return *window_; }
+    TFrmGeraOrdix* operator->() { return window_.get(); }
+    void destroy() { window_.reset(); }
+
+    template <typename T = QWidget>
+    T* get(const char* name) {
+        auto* w = window_->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void escolhe(int tipo, int mes, int entidade, const std::string& caminho) {
+        get<QComboBox>("cbTipo")->setCurrentIndex(tipo);
+        get<QComboBox>("cbMes")->setCurrentIndex(mes);
+        get<QComboBox>("cbEntidade")->setCurrentIndex(entidade);
+        get<QLineEdit>("edCaminho")->setText(QString::fromStdString(caminho));
+    }
+    void escolheEntidade(const QString& numero) {
+        auto* combo = get<QComboBox>("cbEntidade");
+        combo->setCurrentIndex(combo->findText(numero + "-", Qt::MatchStartsWith));
+    }
+    void click(const char* button) { get<QAbstractButton>(button)->click(); }
+    bool waitForRun() {
+        return processEventsUntil([this] { return !window_->running(); });
+    }
+    QString currentTab() { return get<QTabWidget>("pcGeracao")->currentWidget()->objectName(); }
+    std::vector<bool> enabled() {
+        std::vector<bool> out;
+        for (const char* name : kControlesDaGeracao) out.push_back(get(name)->isEnabled());
+        return out;
+    }
+    QStringList column(const char* list, int column) {
+        QStringList out;
+        if (auto* tree = window_->findChild<QTreeWidget*>(list)) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) out << tree->topLevelItem(i)->text(column);
+        } else if (auto* grid = window_->findChild<QTableWidget*>(list)) {
+            for (int i = 0; i < grid->rowCount(); ++i) out << grid->item(i, column)->text();
+        }
+        return out;
+    }
+
+private:
+    std::unique_ptr<TFrmGeraOrdix> window_;
+};
+
+// ---- a small database: the choices, and runs over the tests' own generators ----
+
+std::atomic<bool> g_chegou{false};
+std::atomic<bool> g_libera{false};
+
+// Writes a line, then waits for the test before writing the next one.
+void geradorQueEspera(exporter::TDMArqs& a, const std::string&) {
+    a.Criar_Arquivo("AAA.TXT");
+    a.GravaLinha("10");
+    g_chegou = true;
+    while (!g_libera) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    a.GravaLinha("11");
+    a.Fechar_Arquivo(2);
+}
+
+void geradorQueFalha(exporter::TDMArqs& a, const std::string&) {
+    a.Criar_Arquivo("FFF.TXT");
+    throw std::invalid_argument("não é número");
+}
+
+class GenerationWindowTest : public ::testing::Test {
+protected:
+    GenerationWindowTest() : dm_(tavu_.iniFile()) {
+        g_chegou = g_libera = false;
+        fs::create_directories(saida_);
+        tavu_.db().execute("insert into cadcli (mexer, est, cod_munic) values ('2018', 'GO', '52001')");
+        tavu_.db().execute(
+            "insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'prefeitura municipal', 1, 101)");
+        tavu_.db().execute(
+            "insert into tabempresa (empresa, nome, tipo, codaudesp) values (2, 'câmara de vereadores', 2, 102)");
+        tavu_.db().execute(
+            "insert into tabempresa (empresa, nome, tipo, codaudesp, incorporado) values (3, 'absorvida', 2, 103, 'S')");
+        dm_.startUp();
+    }
+
+    fs::path lembradas() const { return exporter::arquivoUltimaGeracao(tavu_.iniFile()); }
+    std::vector<std::string> textos() const {
+        std::vector<std::string> out;
+        for (const auto& box : messenger_.shown) out.push_back(box.text);
+        return out;
+    }
+
+    test::TavuInstallation tavu_;
+    const fs::path saida_ = tavu_.folder() / "saida";
+    db::TDM dm_;
+    test::RecordingMessenger messenger_;
+};
+
+TEST_F(GenerationWindowTest, ShowsTheEntitiesNotIncorporatedByNameAndStartsEmptyWithoutRememberedChoices) {
+    GenerationWindow w(dm_);
+    const auto* entidade = w.get<QComboBox>("cbEntidade");
+    QStringList itens;
+    for (int i = 0; i < entidade->count(); ++i) itens << entidade->itemText(i);
+    EXPECT_EQ(itens, QStringList({"0002-CÂMARA DE VEREADORES", "0001-PREFEITURA MUNICIPAL"}));
+
+    for (const char* combo : {"cbTipo", "cbMes", "cbEntidade"}) EXPECT_EQ(w.get<QComboBox>(combo)->currentIndex(), -1);
+    EXPECT_FALSE(w.get("cbMes")->isEnabled());
+    EXPECT_EQ(w.currentTab(), "tsGeracao");
+    EXPECT_EQ(w.get<QLabel>("lblErros")->text(), "...");
+    EXPECT_TRUE(w.get<QCheckBox>("chkZip")->isChecked());
+    EXPECT_FALSE(w.get("btnCancelar")->isEnabled());
+    EXPECT_EQ(w.get<QTreeWidget>("lvArquivos")->headerItem()->text(4), "Status");
+    EXPECT_EQ(w.get<QTableWidget>("grdLog")->horizontalHeaderItem(1)->text(), "Descrição");
+}
+
+TEST_F(GenerationWindowTest, OpensWithTheRememberedChoicesAndTheMonthOnlyForKindsThatHaveOne) {
+    struct Caso {
+        int tipo;
+        bool mesHabilitado;
+    };
+    for (const Caso c : {Caso{2, true}, Caso{1, true}, Caso{0, false}}) {
+        exporter::gravaUltimaGeracao(lembradas(), {c.tipo, 4, 1, "/dados/txt/"});
+        GenerationWindow w(dm_);
+        EXPECT_EQ(w.get<QComboBox>("cbTipo")->currentIndex(), c.tipo);
+        EXPECT_EQ(w.get<QComboBox>("cbMes")->currentText(), "05 - MAIO");
+        EXPECT_EQ(w.get<QComboBox>("cbEntidade")->currentText(), "0001-PREFEITURA MUNICIPAL");
+        EXPECT_EQ(w.get<QLineEdit>("edCaminho")->text(), "/dados/txt/");
+        EXPECT_EQ(w.get("cbMes")->isEnabled(), c.mesHabilitado) << c.tipo;
+        w.get<QComboBox>("cbTipo")->setCurrentIndex(c.tipo == 0 ? 1 : 0);  // changing the kind
+        EXPECT_EQ(w.get("cbMes")->isEnabled(), !c.mesHabilitado) << c.tipo;
+    }
+}
+
+struct RecusaCase {
+    const char* name;
+    int tipo, mes, entidade;
+    const char* caminho;  // "saida" is the test's folder, "nao_existe" a missing one beside it
+    const char* mensagem;
+    const char* foco;
+};
+
+class ConfirmRefusalTest : public GenerationWindowTest, public ::testing::WithParamInterface<RecusaCase> {};
+
+TEST_P(ConfirmRefusalTest, ShowsTheMessageFocusesTheFieldAndDoesNothingElse) {
+    const RecusaCase& c = GetParam();
+    GenerationWindow w(dm_);
+    const std::string caminho = std::string(c.caminho) == "saida" || std::string(c.caminho) == "nao_existe"
+                                    ? db::utf8FromPath(tavu_.folder() / c.caminho)
+                                    : c.caminho;
+    w.escolhe(c.tipo, c.mes, c.entidade, caminho);
+    const std::vector<bool> antes = w.enabled();
+    w.click("btnConfirmar");
+
+    ASSERT_EQ(messenger_.shown.size(), 1u);
+    EXPECT_EQ(messenger_.shown[0].text, c.mensagem);
+    EXPECT_EQ(messenger_.shown[0].kind, MsgKind::Plain);
+    ASSERT_NE(w->focusWidget(), nullptr);
+    EXPECT_EQ(w->focusWidget()->objectName(), c.foco);
+    EXPECT_FALSE(w->running());
+    EXPECT_EQ(w.enabled(), antes);
+    EXPECT_FALSE(fs::exists(lembradas()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EmOrdem, ConfirmRefusalTest,
+    ::testing::Values(
+        RecusaCase{"NadaEscolhido", -1, -1, -1, "", "Informe o \"Tipo de Geração\"!!!", "cbTipo"},
+        RecusaCase{"MensalSemMes", 1, -1, -1, "", "Informe o \"Mês de Referência\"!!!", "cbMes"},
+        RecusaCase{"FolhaSemMes", 2, -1, 1, "saida", "Informe o \"Mês de Referência\"!!!", "cbMes"},
+        RecusaCase{"LoaSemEntidade", 0, -1, -1, "", "Informe a Entidade!!!", "cbEntidade"},
+        RecusaCase{"CaminhoEmBranco", 0, -1, 1, "   ", "Informe o caminho de Geração dos Arquivos!!!", "edCaminho"},
+        RecusaCase{"CaminhoInexistente", 1, 2, 0, "nao_existe", "Caminho selecionado não é válido!!!", "edCaminho"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GenerationWindowTest, CancelStopsTheRunSilentlyAndRestoresEveryControl) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"AAA", &geradorQueEspera}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    const std::vector<bool> antes = w.enabled();
+    w.click("btnConfirmar");
+
+    // While the run works, only "Cancelar" is enabled among the choices and buttons.
+    EXPECT_TRUE(w->running());
+    EXPECT_EQ(w.enabled(), std::vector<bool>(std::size(kControlesDaGeracao), false));
+    EXPECT_TRUE(w.get("btnCancelar")->isEnabled());
+    ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
+
+    w.click("btnCancelar");
+    EXPECT_EQ(textos(), std::vector<std::string>{"Operação Cancelada pelo Usuário!!!"});
+    g_libera = true;
+    ASSERT_TRUE(w.waitForRun());
+
+    EXPECT_EQ(textos(), std::vector<std::string>{"Operação Cancelada pelo Usuário!!!"});  // no final message
+    EXPECT_EQ(w.enabled(), antes);
+    EXPECT_FALSE(w.get("btnCancelar")->isEnabled());
+    EXPECT_EQ(w.column("lvArquivos", 0), QStringList{"AAA.TXT"});
+    EXPECT_EQ(w.column("lvArquivos", 1), QStringList{""});  // the row of the file being written stays so
+    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10\r\n");
+    EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
+}
+
+TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsAreRestored) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"FFF", &geradorQueFalha}});
+    w.escolhe(0, -1, 0, db::utf8FromPath(saida_));  // LOA: the month stays disabled
+    const std::vector<bool> antes = w.enabled();
+    w.click("btnConfirmar");
+    ASSERT_TRUE(w.waitForRun());
+
+    ASSERT_EQ(messenger_.shown.size(), 1u);
+    EXPECT_EQ(messenger_.shown[0].text.rfind("Data ou Número Inválido.", 0), 0u) << messenger_.shown[0].text;
+    EXPECT_NE(messenger_.shown[0].text.find("não é número"), std::string::npos);
+    EXPECT_EQ(w.enabled(), antes);
+    EXPECT_FALSE(w.get("cbMes")->isEnabled());
+    EXPECT_EQ(w.currentTab(), "tsGeracao");
+}
+
+TEST_F(GenerationWindowTest, ClosingTheWindowWhileItRunsStopsTheRunFirst) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"AAA", &geradorQueEspera}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    w.click("btnConfirmar");
+    ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
+
+    w->close();  // refused while the run works
+    EXPECT_TRUE(w->isVisible());
+    QTimer::singleShot(0, [] { g_libera = true; });  // once the window waits for the run
+    w.destroy();  // as the main window does when another window opens
+
+    EXPECT_TRUE(messenger_.shown.empty());
+    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10\r\n");
+}
+
+TEST_F(GenerationWindowTest, EscAndSairCloseTheWindowWhenNoRunWorks) {
+    GenerationWindow w(dm_);
+    const auto shortcuts = w->findChildren<QShortcut*>();
+    const auto esc = std::find_if(shortcuts.begin(), shortcuts.end(),
+                                  [](const QShortcut* s) { return s->key() == QKeySequence(Qt::Key_Escape); });
+    ASSERT_NE(esc, shortcuts.end());
+    emit (*esc)->activated();
+    EXPECT_FALSE(w->isVisible());
+
+    GenerationWindow outra(dm_);
+    outra.click("btnSair");
+    EXPECT_FALSE(outra->isVisible());
+}
+
+TEST_F(GenerationWindowTest, ImprimirPreviewsTheLogMaximisedAtActualSize) {
+    GenerationWindow w(dm_);
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        visto = true;
+        EXPECT_TRUE(dialog->windowState() & Qt::WindowMaximized);
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        EXPECT_DOUBLE_EQ(preview->zoomFactor(), 1.0);
+        EXPECT_EQ(preview->pageCount(), 1);  // an empty log prints a blank page
+        dialog->reject();
+    });
+    w.click("btnImprimir");
+    EXPECT_TRUE(visto);
+}
+
+// ---- whole runs on the demo installation ----
+
+struct DemoCase {
+    const char* name;
+    std::vector<const char*> sql;  // what spoils the demo
+    const char* mensagem;
+    MsgKind kind;
+    const char* aba;
+    int arquivos;
+    std::vector<QString> erros;
+    const char* contador;
+};
+
+class DemoRunTest : public ::testing::TestWithParam<DemoCase> {
+protected:
+    DemoRunTest() {
+        tavudb::buildDemo(dir_.path());
+        fs::create_directories(saida_);
+    }
+
+    test::TempDir dir_;
+    const fs::path saida_ = dir_.path() / "saida";
+    test::RecordingMessenger messenger_;
+};
+
+TEST_P(DemoRunTest, FillsTheFileListAndShowsTheLogWhenErrorsWereLogged) {
+    const DemoCase& c = GetParam();
+    {
+        db::Attachment banco = db::Attachment::open(db::productCredentials(
+            db::utf8FromPath(dir_.path() / "ARQ2018" / "TAVU2018.FDB")));
+        for (const char* sql : c.sql) banco.execute(sql);
+    }
+    db::TDM dm(dir_.path() / "TAVU.INI");
+    dm.startUp();
+    GenerationWindow w(dm);
+    w.escolhe(1, 0, -1, db::utf8FromPath(saida_) + "/");
+    w.escolheEntidade("0001");
+    const QString entidade = w.get<QComboBox>("cbEntidade")->currentText();
+    w.click("btnConfirmar");
+    ASSERT_TRUE(w.waitForRun());
+
+    ASSERT_FALSE(messenger_.shown.empty());
+    EXPECT_EQ(messenger_.shown.back().text, c.mensagem);
+    EXPECT_EQ(messenger_.shown.back().kind, c.kind);
+    EXPECT_EQ(w.currentTab(), c.aba);
+    EXPECT_EQ(w.get<QLabel>("lblErros")->text(), c.contador);
+    EXPECT_EQ(w.column("grdLog", 0), QStringList(c.erros.begin(), c.erros.end()));
+
+    const QStringList arquivos = w.column("lvArquivos", 0);
+    ASSERT_EQ(arquivos.size(), c.arquivos);
+    if (c.arquivos > 0) {
+        EXPECT_EQ(arquivos.first(), "IDE.TXT");
+        for (const QString& linhas : w.column("lvArquivos", 1)) EXPECT_FALSE(linhas.isEmpty());
+        for (const QString& tamanho : w.column("lvArquivos", 3)) EXPECT_TRUE(tamanho.endsWith(" Kb")) << tamanho.toStdString();
+    }
+    EXPECT_EQ(fs::exists(saida_ / "NORVA_MENSAL_1_01.zip"), c.erros.empty());
+
+    // The remembered choices, for the next opening.
+    const auto lembradas = exporter::leUltimaGeracao(exporter::arquivoUltimaGeracao(dm.iniFile()));
+    ASSERT_TRUE(lembradas);
+    EXPECT_EQ(lembradas->tipo, 1);
+    EXPECT_EQ(lembradas->mes, 0);
+    EXPECT_EQ(lembradas->entidade, w.get<QComboBox>("cbEntidade")->currentIndex());
+
+    // The log's first row in the panes, and in the printed report under the window's choices.
+    if (!c.erros.empty()) {
+        EXPECT_FALSE(w.get<QPlainTextEdit>("mmDetalhe")->toPlainText().isEmpty());
+        EXPECT_FALSE(w.get<QPlainTextEdit>("mmSolucao")->toPlainText().isEmpty());
+        const fs::path pdf = dir_.path() / "erros.pdf";
+        reports::ui::writePdfFile(w->relatorioDeErros(), pdf);
+        const std::string texto = test::pdfText(pdf);
+        EXPECT_NE(texto.find(entidade.toStdString()), std::string::npos) << texto;
+        EXPECT_NE(texto.find("01 - JANEIRO"), std::string::npos);
+        for (const QString& erro : c.erros) EXPECT_EQ(test::occurrences(texto, erro.toStdString()), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, DemoRunTest,
+    ::testing::Values(
+        DemoCase{"Limpa", {}, "Arquivos gerados com Sucesso!!!", MsgKind::Information, "tsGeracao", 10, {}, "..."},
+        DemoCase{"SemLinkDoPortal",
+                 {"update tabempresa set link_portaltransp = null where empresa = 1"},
+                 "Arquivos gerados com Erro!!!",
+                 MsgKind::Error,
+                 "tsLog",
+                 10,
+                 {"M.ISI.0001"},
+                 "1 Erro Encontrado."},
+        DemoCase{"UnidadeSemCodigo",
+                 {"update tabunidade set codaudesp = null where codlo = (select min(codlo) from tabunidade)"},
+                 "Existem inconsistências a serem corrigidas!!!",
+                 MsgKind::Warning,
+                 "tsLog",
+                 0,
+                 {"I.0003"},
+                 "1 Erro Encontrado."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace lurpa::ui
