@@ -79,12 +79,12 @@ TEST(Demo, PassesTheChecksBeforeAGenerationRun) {
     EXPECT_EQ(units[0]["N"].asInt(), 1);
 }
 
-// The heads the organ file looks for in a month (types 1 and 2), with months and years of
-// the term compared apart.
+// The types of the heads (1 and 2) of an entity in a month, read the strictest way: the
+// months and the years of a term compared apart.
 std::vector<std::string> headsOf(db::Attachment& att, int empresa, int month) {
     const db::DataSet rows = att.query(
         "select substring(b.tipo_resp from 1 for 1) as tipo from tabempresa a left join responsaveis b on "
-        "b.empresa = a.empresa and substring(b.tipo_resp from 1 for 1) in (1,2) "
+        "b.empresa = a.empresa and substring(b.tipo_resp from 1 for 1) in ('1','2') "
         "and extract(month from b.data_inicio) <= ? and extract(month from b.data_fim) >= ? "
         "and extract(year from b.data_inicio) <= (select cadcli.mexer from cadcli) "
         "and extract(year from b.data_fim) >= (select cadcli.mexer from cadcli) "
@@ -95,14 +95,26 @@ std::vector<std::string> headsOf(db::Attachment& att, int empresa, int month) {
     return types;
 }
 
-TEST(Demo, EveryEntityButTheHealthFundHasItsHead) {
+TEST(Demo, EveryEntityButTheHealthFundHasAHeadEveryMonth) {
     db::Attachment att = openAccounting(test::demoInstallation());
-    using Types = std::vector<std::string>;
-    EXPECT_EQ(headsOf(att, 1, 1), Types{"1"});
-    EXPECT_EQ(headsOf(att, 1, 11), (Types{"1", "2"}));  // the second head's term began in November
-    EXPECT_EQ(headsOf(att, 2, 6), Types{"1"});
-    EXPECT_EQ(headsOf(att, 3, 12), Types{"1"});
-    EXPECT_EQ(headsOf(att, 4, 1), Types{""});  // the left join's empty row: no head
+    for (int month = 1; month <= 12; ++month) {
+        for (int empresa : {1, 2, 3}) {
+            const auto heads = headsOf(att, empresa, month);
+            EXPECT_NE(std::find(heads.begin(), heads.end(), "1"), heads.end()) << empresa << " in " << month;
+        }
+        EXPECT_EQ(headsOf(att, 4, month), std::vector<std::string>{""});  // the left join's empty row
+    }
+}
+
+TEST(Demo, ASecondHeadWhoseTermBeganTheYearBefore) {
+    db::Attachment att = openAccounting(test::demoInstallation());
+    const db::DataSet second =
+        att.query("select data_inicio, data_fim from responsaveis where empresa = 1 and tipo_resp starting with '2'");
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["DATA_INICIO"].asDate(), (db::Date{2017, 11, 1}));
+    EXPECT_GT(second[0]["DATA_FIM"].asDate(), (db::Date{2018, 12, 31}));
+    EXPECT_EQ(headsOf(att, 1, 10), std::vector<std::string>{"1"});
+    EXPECT_EQ(headsOf(att, 1, 11), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST(Demo, ThePrefeituraHasEveryKindOfResponsiblePersonAllYear) {

@@ -35,8 +35,9 @@ void addResponsibles(DemoContext& ctx) {
     const Responsavel persons[] = {
         {kPrefeitura, "1 - Gestor/Ordenador Despesa", "HELENA MARQUES DO VALE", "PREFEITA MUNICIPAL", "27481593060",
          term2017, term2020, "prefeita@araguamirim.example", 6, nullptr, nullptr, "2 - Cargo Comissão", "S"},
-        // Months and years of a term are compared apart: from November 2017 this head is found
-        // in November and December only, although the term covers the whole year.
+        // A term that began in November of the year before and covers the whole year: a reading
+        // that compares the months and the years of a term apart finds it in November and
+        // December only.
         {kPrefeitura, "2 - Gestor", "OTÁVIO BRANDÃO LEITE", "VICE-PREFEITO", "36174025853", date(2017, 11, 1),
          term2020, "vice@araguamirim.example", 6, nullptr, nullptr, "2 - Cargo Comissão", "N"},
         {kPrefeitura, "3 - Ordenador de Despesa", "RAFAEL TEODORO AMARAL", "SECRETÁRIO DE ADMINISTRAÇÃO E FINANÇAS",
