@@ -3,6 +3,9 @@
 // the entities and the budget units. A subject that needs an entity or a unit takes it from
 // here rather than repeating its codes.
 
+#include <stdexcept>
+#include <string>
+
 namespace lurpa::tavudb::demo {
 
 inline constexpr int kAno = 2018;
@@ -42,5 +45,13 @@ inline constexpr Unidade kUnidades[] = {
     {"01", "05", "001", "01.05.001", "FUNDO MUNICIPAL DE SAÚDE",                      1, 1, kSaude,      "10", "301", "0020", "1", "02"},
     {"02", "01", "001", "02.01.001", "CÂMARA MUNICIPAL",                              1, 1, kCamara,     "01", "031", "0030", "1", "00"},
 };
+
+// The first budget unit of an entity.
+inline const Unidade& unidadeDa(int empresa) {
+    for (const Unidade& u : kUnidades) {
+        if (u.empresa == empresa) return u;
+    }
+    throw std::logic_error("demo: no unit for entity " + std::to_string(empresa));
+}
 
 }  // namespace lurpa::tavudb::demo

@@ -9,13 +9,6 @@ namespace lurpa::tavudb::demo {
 
 namespace {
 
-const Unidade& unitOf(int empresa) {
-    for (const Unidade& u : kUnidades) {
-        if (u.empresa == empresa) return u;
-    }
-    throw std::logic_error("demo: no unit for entity " + std::to_string(empresa));
-}
-
 // A revenue line of the year's budget. Codes beginning with 95 deduct, for the FUNDEB, from
 // the revenue named by `deduzDe`, with the court's deduction code codTce.
 struct Receita {
@@ -68,7 +61,7 @@ void addRevenueBudget(DemoContext& ctx) {
     std::vector<Row> lines;
     std::vector<Row> deductions;
     for (const Receita& r : kReceitas) {
-        const Unidade& u = unitOf(r.empresa);
+        const Unidade& u = unidadeDa(r.empresa);
         lines.push_back({r.ficha, r.empresa, r.codre, u.poder, u.orgao, u.unidade, u.codlo, "N", money(r.previsto),
                          u.fonGrupo, u.fonCodigo, "000"});
         if (r.deduzDe) {

@@ -42,13 +42,6 @@ std::string outraReceita(int i) {
     return code;
 }
 
-const Unidade& unidadeDa(int empresa) {
-    for (const Unidade& u : kUnidades) {
-        if (u.empresa == empresa) return u;
-    }
-    throw std::logic_error("demo: no unit for entity " + std::to_string(empresa));
-}
-
 std::int64_t fichaDe(db::Transaction& tx, const std::string& codre) {
     const db::DataSet found = tx.query("SELECT FICHA FROM RECDIS WHERE CODRE = ?", {codre});
     if (found.empty()) throw std::logic_error("demo: no revenue line of " + codre);
