@@ -360,6 +360,15 @@ bool returnsCursor(ThrowStatusWrapper* st, IStatement* stmt) {
 
 using RowSink = std::function<void(const std::vector<Column>&, const std::vector<Value>&)>;
 
+StatementObserver& statementObserver() {
+    static StatementObserver observer;
+    return observer;
+}
+
+void notifyObserver(const std::string& sql, const Params& params) {
+    if (const StatementObserver& observer = statementObserver()) observer(sql, params);
+}
+
 // Executes a prepared statement with params in tra, handing each row to sink; answers the
 // rows touched.
 std::int64_t runPrepared(ThrowStatusWrapper* st, IAttachment* att, ITransaction* tra, IStatement* stmt,
@@ -390,6 +399,7 @@ std::int64_t runPrepared(ThrowStatusWrapper* st, IAttachment* att, ITransaction*
 
 std::int64_t run(IAttachment* att, ITransaction* tra, const std::string& sql, const Params& params,
                  const RowSink& sink, std::vector<Column>* columnsOut) {
+    notifyObserver(sql, params);
     return guarded([&](ThrowStatusWrapper* st) {
         PreparedStatement stmt(st, att, tra, sql);
         return runPrepared(st, att, tra, stmt.get(), params, sink, columnsOut);
@@ -426,10 +436,15 @@ std::vector<unsigned char> readCommittedTpb() {
 
 // ---------------------------------------------------------------------------------------
 
+void setStatementObserver(StatementObserver observer) { statementObserver() = std::move(observer); }
+
+// ---------------------------------------------------------------------------------------
+
 struct Statement::Impl {
     IAttachment* att = nullptr;
     ITransaction* tra = nullptr;
     IStatement* stmt = nullptr;
+    std::string sql;  // for the statement observer
 
     ~Impl() { releaseQuietly(stmt); }
 };
@@ -440,6 +455,7 @@ Statement& Statement::operator=(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
 std::int64_t Statement::execute(const Params& params) {
+    notifyObserver(impl_->sql, params);
     return guarded([&](ThrowStatusWrapper* st) {
         return runPrepared(st, impl_->att, impl_->tra, impl_->stmt, params, [](const auto&, const auto&) {}, nullptr);
     });
@@ -448,6 +464,7 @@ std::int64_t Statement::execute(const Params& params) {
 DataSet Statement::query(const Params& params) {
     std::vector<Column> columns;
     DataSetSink rows;
+    notifyObserver(impl_->sql, params);
     guarded([&](ThrowStatusWrapper* st) {
         return runPrepared(st, impl_->att, impl_->tra, impl_->stmt, params, rows.sink(), &columns);
     });
@@ -495,6 +512,7 @@ Statement Transaction::prepare(const std::string& sql) {
     auto impl = std::make_unique<Statement::Impl>();
     impl->att = impl_->att;
     impl->tra = impl_->tra;
+    impl->sql = sql;
     impl->stmt = guarded([&](ThrowStatusWrapper* st) {
         return impl_->att->prepare(st, impl_->tra, 0, sql.c_str(), SQL_DIALECT_V6,
                                    IStatement::PREPARE_PREFETCH_METADATA);

@@ -38,6 +38,14 @@ struct ConnectionParams {
 
 using Params = std::vector<Value>;
 
+// Sees every statement the layer executes, on the thread that executes it, just before it
+// runs: the text and the parameters of that execution (a prepared Statement once per
+// execution). It exists for measuring and tracing, e.g. to replay a run's queries alone.
+// None is installed by default, and then the layer pays one test per execution. Install or
+// clear it while no statement runs; an empty function clears it.
+using StatementObserver = std::function<void(const std::string& sql, const Params& params)>;
+void setStatementObserver(StatementObserver observer);
+
 class Attachment;
 class Transaction;
 

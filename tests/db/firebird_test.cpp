@@ -113,3 +113,47 @@ TEST_F(FirebirdTest, PreparedStatementRunsManyTimes) {
 
 }  // namespace
 }  // namespace lurpa::db
+
+namespace lurpa::db {
+namespace {
+
+TEST_F(FirebirdTest, StatementObserverSeesEveryExecutionWithItsParameters) {
+    struct Seen {
+        std::string sql;
+        Params params;
+    };
+    std::vector<Seen> seen;
+    setStatementObserver([&](const std::string& sql, const Params& params) { seen.push_back({sql, params}); });
+    struct Clear {
+        ~Clear() { setStatementObserver({}); }
+    } clear;
+
+    const std::string insert = "insert into t (id, nome) values (?, ?)";
+    att_->execute(insert, {std::int64_t{1}, std::string("um")});
+    Transaction tra = att_->begin();
+    Statement prepared = tra.prepare(insert);
+    prepared.execute({std::int64_t{2}, Null{}});
+    prepared.execute({std::int64_t{3}, std::string("três")});
+    int rows = 0;
+    tra.forEach("select id from t where id > ?", {std::int64_t{1}}, [&](const auto&, const auto&) { ++rows; });
+    EXPECT_THROW(tra.query("select nada from t"), DbError);  // seen before it fails
+    tra.commit();
+
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].sql, insert);
+    EXPECT_EQ(seen[0].params, (Params{std::int64_t{1}, std::string("um")}));
+    EXPECT_EQ(seen[1].sql, insert);
+    EXPECT_EQ(seen[1].params, (Params{std::int64_t{2}, Null{}}));
+    EXPECT_EQ(seen[2].params, (Params{std::int64_t{3}, std::string("três")}));
+    EXPECT_EQ(seen[3].sql, "select id from t where id > ?");
+    EXPECT_EQ(seen[3].params, (Params{std::int64_t{1}}));
+    EXPECT_EQ(seen[4].sql, "select nada from t");
+    EXPECT_EQ(rows, 2);
+
+    setStatementObserver({});
+    att_->query("select id from t");
+    EXPECT_EQ(seen.size(), 5u);  // cleared: nothing more is seen
+}
+
+}  // namespace
+}  // namespace lurpa::db
