@@ -23,6 +23,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,27 +154,27 @@ std::filesystem::path pastaNova(int repeticao) {
 std::vector<Comando> executa(const std::filesystem::path& ini, Repeticao& rep, int repeticao, const std::string& mes,
                              bool zipar) {
     db::TDM dm(ini);
+    MensageiroMudo mensageiro;
     db::setDM(&dm);
+    setMessenger(&mensageiro);
     struct Reset {
-        ~Reset() { db::setDM(nullptr); }
+        ~Reset() {
+            setMessenger(nullptr);
+            db::setDM(nullptr);
+        }
     } reset;
     dm.startUp();
     std::vector<Comando> comandos;
     const auto pasta = pastaNova(repeticao);
-    MensageiroMudo mensageiro;
-    setMessenger(&mensageiro);
-    {
-        Gravador gravador(rep, comandos);
-        exporter::TDMArqs arqs(dm, gravador);
-        const Cronometro total;
-        const auto resultado = arqs.Gera_arquivos("MENSAL", "1", db::utf8FromPath(pasta), mes, zipar);
-        rep.execucao = medido(total);
-        gravador.terminou();
-        if (resultado != exporter::RunOutcome::Success && resultado != exporter::RunOutcome::Errors)
-            throw std::runtime_error("a geração não foi até o fim: " + mensageiro.ultima);
-    }
-    setMessenger(nullptr);
+    Gravador gravador(rep, comandos);
+    exporter::TDMArqs arqs(dm, gravador);
+    const Cronometro total;
+    const auto resultado = arqs.Gera_arquivos("MENSAL", "1", db::utf8FromPath(pasta), mes, zipar);
+    rep.execucao = medido(total);
+    gravador.terminou();
     std::filesystem::remove_all(pasta);
+    if (resultado != exporter::RunOutcome::Success && resultado != exporter::RunOutcome::Errors)
+        throw std::runtime_error("a geração não foi até o fim: " + mensageiro.ultima);
     return comandos;
 }
 

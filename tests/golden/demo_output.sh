@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The monthly files of the demo municipality, byte for byte: builds the demo at escala 1 and
+# 10 and runs the monthly delivery of months 01, 03 and 12 for every entity of the demo.
+#
+#   demo_output.sh save    BUILD DIR   writes the outputs under DIR (the reference)
+#   demo_output.sh compare BUILD DIR   writes them again and compares them with DIR
+#
+# The generation date is the only field that moves with the calendar: the reference keeps the
+# day it was saved on (DIR/DATA), and today's date in a new file is read as that day.
+set -euo pipefail
+modo=$1 build=$(cd "$2" && pwd) ref=$3
+escalas=(1 10) meses=(01 03 12) entidades=(1 2 3 4)
+trabalho=$(mktemp -d)
+trap 'rm -rf "$trabalho"' EXIT
+hoje=$(date +%d%m%Y)
+
+gera() {  # escala destino
+    local escala=$1 destino=$2
+    "$build/tavudb/tavudb-demo" "$trabalho/demo$escala" --escala "$escala" >/dev/null
+    for mes in "${meses[@]}"; do
+        for ent in "${entidades[@]}"; do
+            local pasta="$destino/escala$escala/$mes/$ent"
+            mkdir -p "$pasta"
+            "$build/lurpago" gerar --ini "$trabalho/demo$escala/TAVU.INI" --tipo MENSAL --mes "$mes" \
+                --entidade "$ent" --pasta "$pasta" --sem-zip >"$pasta.log" 2>&1 || true
+            # The log holds only what the engine says; the file list has today's date and sizes.
+            grep -v '^\s*$' "$pasta.log" | grep -v ' Kb' >"$pasta.saida" || true
+            rm -f "$pasta.log"
+        done
+    done
+}
+
+case "$modo" in
+save)
+    rm -rf "$ref" && mkdir -p "$ref"
+    for e in "${escalas[@]}"; do gera "$e" "$ref"; done
+    echo "$hoje" >"$ref/DATA"
+    ;;
+compare)
+    novo="$trabalho/novo"
+    for e in "${escalas[@]}"; do gera "$e" "$novo"; done
+    dataRef=$(cat "$ref/DATA")
+    if [[ "$dataRef" != "$hoje" ]]; then
+        find "$novo" -name "*.txt" -o -name "*.TXT" | xargs -r env LC_ALL=C sed -i "s/$hoje/$dataRef/g"
+    fi
+    if diff -r "$ref" "$novo" --exclude=DATA >"$trabalho/diff"; then
+        echo "demo output: identical to the reference"
+    else
+        head -50 "$trabalho/diff"
+        echo "demo output: DIFFERS from the reference"
+        exit 1
+    fi
+    ;;
+*) echo "uso: $0 save|compare BUILD DIR" >&2; exit 2 ;;
+esac
