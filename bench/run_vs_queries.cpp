@@ -29,8 +29,8 @@
 
 #include <unistd.h>
 
-#include "app/messenger.h"
-#include "app/utf8.h"
+#include "base/messenger.h"
+#include "base/utf8.h"
 #include "db/firebird.h"
 #include "db/paths.h"
 #include "db/tdm.h"

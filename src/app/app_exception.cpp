@@ -1,6 +1,6 @@
 #include "app/app_exception.h"
 
-#include "export/engine/tdmarqs.h"
+#include "base/cancelled.h"
 
 namespace lurpa {
 namespace {
@@ -18,7 +18,7 @@ ErrorHandling& handling() {
 std::vector<ErrorBox> boxesFor(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
-    } catch (const exporter::RunCancelled&) {
+    } catch (const RunCancelled&) {
         return {};  // the user's own cancel: the run has already stopped
     } catch (const std::exception& e) {
         return translateUncaughtError(errorKindOf(e), e.what(), runningUnderDebugger());

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "app/utf8.h"
+#include "base/utf8.h"
 #include "db/firebird.h"
 
 #ifdef _WIN32

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 
 namespace lurpa {
 

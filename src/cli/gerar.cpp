@@ -13,9 +13,9 @@
 #include <unistd.h>
 #endif
 
-#include "app/funcoes.h"
-#include "app/messenger.h"
-#include "app/utf8.h"
+#include "base/funcoes.h"
+#include "base/messenger.h"
+#include "base/utf8.h"
 #include "cli/options.h"
 #include "cli/startup.h"
 #include "db/paths.h"

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "cli/options.h"
 #include "cli/startup.h"
 #include "db/paths.h"

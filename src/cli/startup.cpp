@@ -1,6 +1,6 @@
 #include "cli/startup.h"
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 #include "db/paths.h"
 #include "db/tdm.h"
 

@@ -432,6 +432,12 @@ std::vector<unsigned char> readCommittedTpb() {
     return {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
 }
 
+// One picture of the database as it was when the transaction started, whatever is committed
+// after; reading only, it locks nothing and no one waits for it.
+std::vector<unsigned char> snapshotTpb() {
+    return {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_wait};
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
@@ -607,15 +613,18 @@ Attachment Attachment::create(const ConnectionParams& params, const std::string&
     return Attachment(std::move(impl));
 }
 
-Transaction Attachment::begin() {
+Transaction Attachment::start(const std::vector<unsigned char>& tpb) {
     auto impl = std::make_unique<Transaction::Impl>();
     impl->att = impl_->att;
     impl->tra = guarded([&](ThrowStatusWrapper* st) {
-        const auto tpb = readCommittedTpb();
         return impl_->att->startTransaction(st, static_cast<unsigned>(tpb.size()), tpb.data());
     });
     return Transaction(std::move(impl));
 }
+
+Transaction Attachment::begin() { return start(readCommittedTpb()); }
+
+Transaction Attachment::beginSnapshot() { return start(snapshotTpb()); }
 
 DataSet Attachment::query(const std::string& sql, const Params& params) {
     Transaction tra = begin();

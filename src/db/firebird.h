@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "db/dataset.h"
+#include "db/sql.h"
 #include "db/value.h"
 
 namespace lurpa::db {
@@ -36,7 +37,6 @@ struct ConnectionParams {
     std::string charset = "UTF8";        // the connection's lc_ctype: the program works in UTF-8
 };
 
-using Params = std::vector<Value>;
 
 // Sees every statement the layer executes, on the thread that executes it, just before it
 // runs: the text and the parameters of that execution (a prepared Statement once per
@@ -74,8 +74,10 @@ public:
     ~Transaction();  // rolls back when neither committed nor rolled back
 
     DataSet query(const std::string& sql, const Params& params = {});
+    DataSet query(const Sql& sql) { return query(sql.text(), sql.params()); }
     // Runs a statement that returns no rows; answers the number of rows it touched.
     std::int64_t execute(const std::string& sql, const Params& params = {});
+    std::int64_t execute(const Sql& sql) { return execute(sql.text(), sql.params()); }
     // Reads the rows one by one without keeping them: calls onRow for each.
     void forEach(const std::string& sql, const Params& params,
                  const std::function<void(const std::vector<Column>&, const std::vector<Value>&)>& onRow);
@@ -108,6 +110,9 @@ public:
 
     // Read-committed, waiting on locks, as the product's connections.
     Transaction begin();
+    // Read-only, one consistent picture of the database for the transaction's whole life
+    // (a generation run reads everything through one).
+    Transaction beginSnapshot();
 
     // One statement in a transaction of its own, committed on success.
     DataSet query(const std::string& sql, const Params& params = {});
@@ -120,6 +125,7 @@ public:
 private:
     struct Impl;
     explicit Attachment(std::unique_ptr<Impl> impl);
+    Transaction start(const std::vector<unsigned char>& tpb);
     std::unique_ptr<Impl> impl_;
 };
 

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "app/utf8.h"
+#include "base/utf8.h"
 #include "db/paths.h"
 
 // Texts stay bytes (UTF-8) inside SimpleIni; the implementation is compiled here, in the one

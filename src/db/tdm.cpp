@@ -1,6 +1,6 @@
 #include "db/tdm.h"
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "db/ini.h"
 #include "db/paths.h"
 #include "db/pcasp.h"

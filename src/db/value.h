@@ -5,25 +5,17 @@
 #include <string>
 #include <variant>
 
-#include "db/decimal.h"
+#include "base/date.h"
+#include "base/decimal.h"
 
 namespace lurpa::db {
 
-struct Date {
-    int year = 0, month = 0, day = 0;
-    friend auto operator<=>(const Date&, const Date&) = default;
-};
-
-struct Time {
-    int hour = 0, minute = 0, second = 0, tenThousandths = 0;
-    friend auto operator<=>(const Time&, const Time&) = default;
-};
-
-struct Timestamp {
-    Date date;
-    Time time;
-    friend auto operator<=>(const Timestamp&, const Timestamp&) = default;
-};
+using lurpa::Date;
+using lurpa::Time;
+using lurpa::Timestamp;
+using lurpa::formatDate;
+using lurpa::parseDate;
+using lurpa::isValidDate;
 
 struct Null {
     friend bool operator==(Null, Null) { return true; }
@@ -39,11 +31,5 @@ inline bool isNull(const Value& v) { return std::holds_alternative<Null>(v); }
 // numbers use the decimal comma without trailing zeros ("1234,5"), dates "dd/mm/yyyy",
 // times "hh:nn:ss", timestamps "dd/mm/yyyy" with " hh:nn:ss" when the time is not midnight.
 std::string toText(const Value& v);
-
-// "dd/mm/yyyy"
-std::string formatDate(const Date& d);
-// Reads "dd/mm/yyyy" (one- or two-digit day and month accepted); false when not a valid date.
-bool parseDate(std::string_view text, Date& out);
-bool isValidDate(const Date& d);
 
 }  // namespace lurpa::db

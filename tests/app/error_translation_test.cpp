@@ -315,7 +315,7 @@ TEST_F(AppExceptionTest, DeadlockEndsTheProgramAfterItsBox) {
 }
 
 TEST_F(AppExceptionTest, CancelledRunShowsNothing) {
-    AppException(std::make_exception_ptr(exporter::RunCancelled{}));
+    AppException(std::make_exception_ptr(RunCancelled{}));
     EXPECT_TRUE(messenger.shown.empty());
 }
 

@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 
 namespace lurpa::test {
 

@@ -16,13 +16,13 @@
 #include <QVBoxLayout>
 
 #include "app/app_exception.h"
-#include "app/funcoes.h"
-#include "app/messenger.h"
+#include "base/funcoes.h"
+#include "base/messenger.h"
 #include "app/ui/artwork.h"
 #include "app/ui/header_band.h"
 #include "app/ui/marquee_label.h"
 #include "db/tdm.h"
-#include "export/monthly/fornecedor.h"
+#include "base/fornecedor.h"
 
 namespace lurpa::ui {
 namespace {

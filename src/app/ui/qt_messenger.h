@@ -3,7 +3,7 @@
 // button texts, over the active window. Boxes asked for from another thread are shown on
 // the user-interface thread, the asking thread waiting for the answer.
 
-#include "app/messenger.h"
+#include "base/messenger.h"
 
 namespace lurpa::ui {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/funcoes.h"
-#include "app/utf8.h"
-#include "db/decimal.h"
+#include "base/funcoes.h"
+#include "base/utf8.h"
+#include "base/decimal.h"
 #include "db/value.h"
 
 namespace lurpa::exporter {
@@ -151,6 +151,19 @@ EncodedField encodeField(std::string_view tipo, std::string_view valor, int tama
     if (tipo == "ND") return encodeDigitsLeft(valor, width);
     if (equalsIgnoringCase(tipo, "DSBarra")) return encodeDate(valor);
     throw std::invalid_argument("tipo de campo desconhecido: '" + std::string(tipo) + "'");
+}
+
+EncodedField encodeField(Tipo tipo, std::string_view valor, int tamanho) {
+    const std::size_t width = tamanho > 0 ? static_cast<std::size_t>(tamanho) : 0;
+    switch (tipo) {
+        case Tipo::S: return encodeText(valor, width);
+        case Tipo::N: return encodeDigitsRight(valor, width);
+        case Tipo::V: return encodeAmount(valor, width);
+        case Tipo::ND: return encodeDigitsLeft(valor, width);
+        case Tipo::DSBarra: return encodeDate(valor);
+        case Tipo::Brancos: return {std::string(width, ' ')};
+    }
+    throw std::invalid_argument("tipo de campo desconhecido");
 }
 
 std::string Ret(std::string_view tipo, std::string_view valor, int tamanho) {

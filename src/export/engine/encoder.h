@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "export/engine/layout.h"
+
 namespace lurpa::exporter {
 
 // A value that cannot be read as the field's type asks: a non-number for "V", a non-date
@@ -31,6 +33,9 @@ struct EncodedField {
 
 // Throws std::invalid_argument for an unknown type and ConversionError for an unreadable value.
 EncodedField encodeField(std::string_view tipo, std::string_view valor, int tamanho);
+
+// The same by the layout's type; a filler (Brancos) is blanks whatever the value.
+EncodedField encodeField(Tipo tipo, std::string_view valor, int tamanho);
 
 // The field's text alone.
 std::string Ret(std::string_view tipo, std::string_view valor, int tamanho);

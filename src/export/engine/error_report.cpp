@@ -1,6 +1,6 @@
 #include "export/engine/error_report.h"
 
-#include "export/monthly/fornecedor.h"
+#include "base/fornecedor.h"
 
 namespace lurpa::exporter {
 namespace {

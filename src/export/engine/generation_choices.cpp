@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/funcoes.h"
-#include "app/utf8.h"
+#include "base/funcoes.h"
+#include "base/utf8.h"
 #include "db/paths.h"
 #include "db/tdm.h"
 

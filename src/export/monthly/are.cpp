@@ -2,7 +2,7 @@
 // revenue code (record 10), by the bank account they left (record 11) and by source of funds
 // (record 12).
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "export/monthly/bank.h"
 #include "export/monthly/common.h"
 #include "export/monthly/monthly.h"

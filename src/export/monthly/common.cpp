@@ -1,8 +1,6 @@
 #include "export/monthly/common.h"
 
-#include <ctime>
-
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 
 namespace lurpa::exporter {
 
@@ -27,17 +25,6 @@ std::string primeiroDiaDoMes(std::string_view mes, std::string_view exerc) {
 
 std::string ultimoDiaDoMes(std::string_view mes, std::string_view exerc) {
     return UltimoDiaDoMes(std::string(mes) + std::string(exerc)) + std::string(mes) + std::string(exerc);
-}
-
-db::Date hoje() {
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &agora);
-#else
-    localtime_r(&agora, &local);
-#endif
-    return db::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 db::Date inicioDoMes(std::string_view mes, std::string_view exerc) {

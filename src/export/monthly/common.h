@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/date.h"
 #include "db/dataset.h"
 #include "db/firebird.h"
 
@@ -25,9 +26,6 @@ std::string nomeArquivoMensal(std::string_view codigo, std::string_view mes, std
 // month's last day + month + year.
 std::string primeiroDiaDoMes(std::string_view mes, std::string_view exerc);
 std::string ultimoDiaDoMes(std::string_view mes, std::string_view exerc);
-
-// Today's date on this computer's clock, as the files' generation date.
-db::Date hoje();
 
 // The first and last day of the reference month as dates, for query parameters.
 db::Date inicioDoMes(std::string_view mes, std::string_view exerc);

@@ -7,7 +7,7 @@
 // every balance but never as an inflow or outflow. Movements of payment discounts ("DESCON"
 // documents, "RECEITA DESC" entries) are left out of every balance but the start-of-year ones.
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "export/monthly/bank.h"
 #include "export/monthly/common.h"
 #include "export/monthly/monthly.h"

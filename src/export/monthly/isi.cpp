@@ -1,9 +1,9 @@
 // ISI: the supplier of the software that produced the delivery, and the entity's
 // transparency portal. One record, written whatever the database holds.
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "export/monthly/common.h"
-#include "export/monthly/fornecedor.h"
+#include "base/fornecedor.h"
 #include "export/monthly/monthly.h"
 
 namespace lurpa::exporter {

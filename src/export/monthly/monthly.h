@@ -1,22 +1,27 @@
 #pragma once
 // The record generators of the monthly balance ("BALANCETE MENSAL") and the payroll file,
-// one per file code, each in its own source file of this folder.
+// one per file code, each with its file's layout, in its own source file of this folder.
 
-#include <string>
-
-#include "export/engine/tdmarqs.h"
+#include "export/engine/generator.h"
+#include "export/engine/layout.h"
 
 namespace lurpa::exporter {
 
-void IDE(TDMArqs& arqs, const std::string& mes);
-void ORGAO(TDMArqs& arqs, const std::string& mes);
-void ISI(TDMArqs& arqs, const std::string& mes);
-void UOC(TDMArqs& arqs, const std::string& mes);
-void REC(TDMArqs& arqs, const std::string& mes);
-void ARE(TDMArqs& arqs, const std::string& mes);
-void CTB(TDMArqs& arqs, const std::string& mes);
-void TRB(TDMArqs& arqs, const std::string& mes);
-void TFR(TDMArqs& arqs, const std::string& mes);
-void DFR(TDMArqs& arqs, const std::string& mes);
+#define LURPA_ARQUIVO(CODIGO)            \
+    void CODIGO(Geracao& g);             \
+    extern const LayoutArquivo kLayout##CODIGO;
+
+LURPA_ARQUIVO(IDE)
+LURPA_ARQUIVO(ORGAO)
+LURPA_ARQUIVO(ISI)
+LURPA_ARQUIVO(UOC)
+LURPA_ARQUIVO(REC)
+LURPA_ARQUIVO(ARE)
+LURPA_ARQUIVO(CTB)
+LURPA_ARQUIVO(TRB)
+LURPA_ARQUIVO(TFR)
+LURPA_ARQUIVO(DFR)
+
+#undef LURPA_ARQUIVO
 
 }  // namespace lurpa::exporter

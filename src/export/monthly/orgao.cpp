@@ -1,7 +1,7 @@
 // ORGAO: the government organ (the entity) and its heads in office in the month, one record
 // per head of type 1 or 2; one record with empty head fields when there is none.
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 

@@ -2,7 +2,7 @@
 // month, collected up to the month (record 10) — broken down by the bank account that received
 // it (record 11) and, within the account, by source of funds (record 12).
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "export/monthly/bank.h"
 #include "export/monthly/common.h"
 #include "export/monthly/monthly.h"

@@ -25,15 +25,10 @@ std::string destinoDaTransferencia() {
            "left join tabunidade ed on ed.codlo = cd.codlocc ";
 }
 
-std::string blocoDaOrigem(TDMArqs& arqs, const db::Row& r) {
-    return arqs.Ret("N", r["CodOrgaoOrigem"].asString(), 2)                        // 3 organ
-           + arqs.Ret("N", r["CodUnidadeOrigem"].asString(), 2)                    // 5 unit
-           + arqs.Ret("N", r["bancoOrigem"].asString(), 3)                         // 7 bank
-           + arqs.Ret("N", r["AgenciaOrigem"].asString(), 4)                       // 10 agency
-           + arqs.Ret("N", r["ContaOrigem"].asString(), 12)                        // 14 account
-           + arqs.Ret("S", digitoSemAusencia(r["dvContaOrigem"].asString()), 1)   // 26 check digit
-           + arqs.Ret("N", r["tipocontaOrigem"].asString(), 2)                     // 27 account type
-           + arqs.Ret("N", fonteDeRecursos(r, "frgOrigem", "frcOrigem", "vgOrigem"), 6);  // 29 source
+Valores blocoDaOrigem(const db::Row& r) {
+    return {r["CodOrgaoOrigem"],   r["CodUnidadeOrigem"], r["bancoOrigem"],
+            r["AgenciaOrigem"],    r["ContaOrigem"],      digitoSemAusencia(r["dvContaOrigem"].asString()),
+            r["tipocontaOrigem"],  fonteDeRecursos(r, "frgOrigem", "frcOrigem", "vgOrigem")};
 }
 
 }  // namespace lurpa::exporter

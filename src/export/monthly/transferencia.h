@@ -5,7 +5,8 @@
 #include <string>
 
 #include "db/dataset.h"
-#include "export/engine/tdmarqs.h"
+#include "export/engine/generator.h"
+#include "export/engine/layout.h"
 
 namespace lurpa::exporter {
 
@@ -25,6 +26,16 @@ std::string destinoDaTransferencia();
 
 // Positions 3 to 34 of both records of both files: the origin's organ, unit, bank account
 // (the missing-digit mark written as a blank) and source of funds.
-std::string blocoDaOrigem(TDMArqs& arqs, const db::Row& r);
+inline constexpr auto kBlocoDaOrigem = std::to_array<Campo>({
+    {"Código do Órgão", Tipo::N, 2},
+    {"Código da Unidade", Tipo::N, 2},
+    {"Banco", Tipo::N, 3},
+    {"Agência", Tipo::N, 4},
+    {"Conta Corrente", Tipo::N, 12},
+    {"Dígito da Conta", Tipo::S, 1},
+    {"Tipo de Conta", Tipo::N, 2},
+    {"Fonte de Recursos", Tipo::N, 6},
+});
+Valores blocoDaOrigem(const db::Row& r);
 
 }  // namespace lurpa::exporter

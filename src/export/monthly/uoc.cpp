@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 

@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_exception.h"
-#include "app/messenger.h"
+#include "base/messenger.h"
 #include "app/ui/frm_aguarde_vista.h"
 #include "db/tdm.h"
 #include "export/engine/error_report.h"

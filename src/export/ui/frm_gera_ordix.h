@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "export/engine/generation_choices.h"
-#include "export/engine/generator_table.h"
+#include "export/generator_table.h"
 #include "export/engine/run_observer.h"
 #include "reports/layer/report.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "db/decimal.h"
+#include "base/decimal.h"
 #include "reports/layer/report.h"
 
 namespace lurpa::reports {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "db/decimal.h"
+#include "base/decimal.h"
 #include "db/firebird.h"
 #include "db/value.h"
 

@@ -7,7 +7,7 @@
 #include "db/tdm.h"
 #include "demo/rows.h"
 #include "export/engine/encoder.h"
-#include "export/engine/generator_table.h"
+#include "export/generator_table.h"
 #include "export/engine/recording_observer.h"
 #include "export/engine/tdmarqs.h"
 #include "support/recording_messenger.h"

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/utf8.h"
+#include "base/utf8.h"
 #include "db/paths.h"
 #include "export/monthly/common.h"
 #include "support/tavudb_fixture.h"

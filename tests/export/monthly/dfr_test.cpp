@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/utf8.h"
+#include "base/utf8.h"
 #include "export/monthly/caixa_fixture.h"
 #include "export/monthly/monthly.h"
 

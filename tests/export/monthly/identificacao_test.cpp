@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 #include "db/paths.h"
 #include "db/tdm.h"
 #include "db/value.h"

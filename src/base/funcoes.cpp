@@ -1,4 +1,4 @@
-#include "app/funcoes.h"
+#include "base/funcoes.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/utf8.h"
+#include "base/utf8.h"
 
 namespace lurpa {
 namespace {

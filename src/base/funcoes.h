@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "db/decimal.h"
+#include "base/decimal.h"
 
 namespace lurpa {
 

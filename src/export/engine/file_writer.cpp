@@ -1,0 +1,183 @@
+#include "export/engine/file_writer.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "base/cancelled.h"
+#include "base/date.h"
+#include "base/funcoes.h"
+#include "base/utf8.h"
+#include "db/paths.h"
+#include "export/engine/encoder.h"
+
+namespace lurpa::exporter {
+namespace {
+
+[[noreturn]] void throwIoError(const std::string& acao, const std::filesystem::path& arquivo) {
+    const int erro = errno;  // before anything else can change it
+    throw std::system_error(erro, std::generic_category(),
+                            "Erro ao " + acao + " o arquivo \"" + db::utf8FromPath(arquivo) + "\"");
+}
+
+// The size column of the file list: kilobytes with three decimals and a comma ("1,250 Kb").
+std::string tamanhoEmKb(std::uintmax_t bytes) {
+    const std::uintmax_t milesimos = (bytes * 125 + 64) / 128;  // bytes * 1000 / 1024, rounded
+    const std::string decimais = std::to_string(milesimos % 1000);
+    return std::to_string(milesimos / 1000) + "," + std::string(3 - decimais.size(), '0') + decimais + " Kb";
+}
+
+std::FILE* abreParaGravar(const std::filesystem::path& arquivo) {
+#ifdef _WIN32
+    return _wfopen(arquivo.c_str(), L"wb");
+#else
+    return std::fopen(arquivo.c_str(), "wb");
+#endif
+}
+
+// The progress bars move in about 200 steps, however many lines a file has.
+bool valeReportar(int posicao, int total) {
+    return total <= 200 || posicao % (total / 200) == 0 || posicao == total;
+}
+
+}  // namespace
+
+FileWriter::~FileWriter() { abandona(); }
+
+void FileWriter::iniciaRun(const std::filesystem::path& pasta, int partesDoProgresso) {
+    pasta_ = pasta;
+    criados_.clear();
+    geral_ = 0;
+    totalGeral_ = partesDoProgresso;
+    totalParcial_ = 0;
+    observer_.totalProgress(0, totalGeral_);
+}
+
+void FileWriter::verificaCancelamento() const {
+    if (cancela_) throw RunCancelled();
+}
+
+void FileWriter::totalDeLinhas(int total) {
+    totalParcial_ = total;
+    observer_.partialProgress(parcial_, totalParcial_);
+}
+
+void FileWriter::Criar_Arquivo(const LayoutArquivo& layout, const std::string& nome) {
+    verificaCancelamento();
+    if (arquivo_) fechaSemTrailer();  // a generator that failed to close its file
+    layout_ = &layout;
+    Arq_ = nome;
+    Seq_ = 1;
+    QtdLinha_ = 0;
+    gravouTrailer_ = false;
+    log_.novoArquivo();
+    caminho_ = pasta_ / db::pathFromUtf8(nome);
+    criados_.push_back(caminho_);
+
+    parcial_ = 0;
+    observer_.partialProgress(parcial_, totalParcial_);
+    observer_.totalProgress(++geral_, totalGeral_);
+    linhaDaLista_ = FileRow{nome, "", "", "", "", FileState::SendoPreenchido};
+    observer_.fileCreated(linhaDaLista_);
+    observer_.currentFile("Gerando o Arquivo \"" + nome + "\" ");
+    observer_.currentRecord("Iniciando Registro... ");
+
+    std::error_code ignorado;
+    std::filesystem::remove(caminho_, ignorado);
+    arquivo_ = abreParaGravar(caminho_);
+    if (!arquivo_) throwIoError("criar", caminho_);
+}
+
+void FileWriter::grava(const Registro& registro, const Valores& valores) {
+    if (!arquivo_ || !layout_) throw std::logic_error("Nenhum arquivo aberto para gravar a linha");
+    if (registro.largura() != layout_->largura || valores.size() != registro.valores())
+        throw std::logic_error("Registro " + std::string(registro.tipo) + " de " + Arq_ + ": " +
+                               std::to_string(valores.size()) + " valores para " +
+                               std::to_string(registro.valores()) + " campos");
+    linha_.assign(registro.tipo);
+    std::size_t v = 0;
+    for (const Campo& campo : registro.campos) {
+        if (campo.tipo == Tipo::Brancos) {
+            linha_.append(static_cast<std::size_t>(campo.tamanho), ' ');
+            continue;
+        }
+        const std::string& valor = valores[v++].texto();
+        EncodedField codificado = encodeField(campo.tipo, valor, campo.tamanho);
+        // Cut to the width so the line keeps its layout; an error of the line being written.
+        if (codificado.overflow)
+            log_.Log("M.TAM.0001", "Valor maior que o campo", "E", Arq_,
+                     "Arquivo " + Arq_ + ", linha " + std::to_string(Seq_) + ", campo \"" + std::string(campo.nome) +
+                         "\": o valor \"" + valor + "\" não cabe no campo do tipo \"" +
+                         std::string(nomeDoTipo(campo.tipo)) + "\" de " + std::to_string(campo.tamanho) +
+                         " posições e foi cortado.",
+                     "Corrija o valor no Módulo Contas e gere os arquivos novamente.", Seq_);
+        linha_ += codificado.text;
+    }
+    if (registro.numerado) linha_ += Ret("N", std::to_string(Seq_), kLarguraSequencia);
+    escreve(linha_);
+}
+
+// The line and its CR LF meet in the stream's buffer and reach the system in one write.
+void FileWriter::escreve(const std::string& utf8) {
+    if (cancela_) {  // the file stays as far as it was written, without trailer
+        fechaSemTrailer();
+        throw RunCancelled();
+    }
+    const std::string bytes = utf8ToCp1252(utf8);
+    const bool gravou = std::fwrite(bytes.data(), 1, bytes.size(), arquivo_) == bytes.size() &&
+                        std::fwrite("\r\n", 1, 2, arquivo_) == 2 && std::fflush(arquivo_) == 0;
+    if (!gravou) throwIoError("gravar", caminho_);
+    ++Seq_;
+    ++QtdLinha_;
+    avancaProgresso();
+}
+
+void FileWriter::avancaProgresso() {
+    ++parcial_;
+    if (valeReportar(parcial_, totalParcial_)) observer_.partialProgress(parcial_, totalParcial_);
+}
+
+void FileWriter::abandona() noexcept {
+    if (arquivo_) std::fclose(std::exchange(arquivo_, nullptr));
+}
+
+void FileWriter::fechaSemTrailer() {
+    std::FILE* arquivo = std::exchange(arquivo_, nullptr);
+    if (arquivo && std::fclose(arquivo) != 0) throwIoError("fechar", caminho_);
+}
+
+void FileWriter::Fechar_Arquivo() {
+    if (!arquivo_ || !layout_) throw std::logic_error("Nenhum arquivo aberto para fechar");
+    if (layout_->trailer) {
+        const auto brancos = static_cast<std::size_t>(layout_->largura - kLarguraTipo - kLarguraSequencia);
+        escreve("99" + std::string(brancos, ' ') + Ret("N", std::to_string(Seq_), kLarguraSequencia));
+        gravouTrailer_ = true;
+    }
+    fechaSemTrailer();
+    verificaCancelamento();  // the row keeps "Sendo Preenchido"
+    preencheLinhaDaLista();
+    observer_.fileFinished(linhaDaLista_);
+    log_.novoArquivo();
+    QtdLinha_ = 0;
+}
+
+void FileWriter::preencheLinhaDaLista() {
+    FileRow& row = linhaDaLista_;
+    row.linhas = std::to_string(QuantasLin(caminho_) + 1);
+    row.data = formatDate(hoje());
+    row.tamanho = tamanhoEmKb(std::filesystem::file_size(caminho_));
+    if (log_.errosDoArquivo() != 0) {
+        row.status = std::to_string(log_.errosDoArquivo()) + " ERROS!";
+        row.state = FileState::DadosIncorretos;
+    } else if (log_.advertenciaNoArquivo()) {
+        row.status = "COM ADVERTÊNCIA!";
+        row.state = FileState::ComAdvertencia;
+    } else {
+        row.status.clear();
+        row.state = FileState::ComSucesso;
+    }
+    if (gravouTrailer_ && QtdLinha_ == 1) row.state = FileState::NenhumaInformacao;
+}
+
+}  // namespace lurpa::exporter
