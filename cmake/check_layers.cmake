@@ -1,13 +1,13 @@
 # Fails the build when a source includes a header of a layer above its own. The layers link
 # downward only:
-#   base <- db <- app (error translation) ; base <- reports/layer
+#   base <- db <- app (error translation) ; db <- reports/layer
 #   db, reports/layer <- export/engine <- export/monthly, export/planning, export/ (kinds' tables)
 #   <- config, registers, reports <- cli <- */ui
 # Run as: cmake -DSOURCE_DIR=... -DSTAMP=... -P check_layers.cmake
 set(allowed_base "base")
 set(allowed_db "base;db")
 set(allowed_app "base;db;app")
-set(allowed_reports_layer "base;reports/layer")
+set(allowed_reports_layer "base;db;reports/layer")
 set(allowed_engine "base;db;reports/layer;export/engine")
 set(allowed_generators "base;db;reports/layer;export/engine;export/monthly;export/planning;export")
 set(allowed_subsystems "base;db;app;reports/layer;export/engine;config;registers;reports")

@@ -24,6 +24,7 @@
 #include "export/engine/generation_choices.h"
 #include "export/engine/last_generation.h"
 #include "export/engine/tdmarqs.h"
+#include "export/generator_table.h"
 #include "reports/layer/pdf_output.h"
 
 namespace lurpa::cli {
@@ -180,31 +181,10 @@ std::string entidadeDaOpcao(const std::optional<std::string>& valor) {
     return std::to_string(std::stoll(*valor));
 }
 
-int indiceDoTipo(const std::string& tipoArq) {
-    const auto& tipos = exporter::kTiposDeGeracao;
-    return static_cast<int>(std::find_if(tipos.begin(), tipos.end(), [&](const auto& t) { return t.tipoArq == tipoArq; }) -
-                            tipos.begin());
-}
-
-// The entity's position in the window's entity list; nothing when it is not listed.
-std::optional<std::size_t> indiceDaEntidade(const std::vector<exporter::EntidadeDeGeracao>& entidades,
-                                            const std::string& numero) {
-    const auto it = std::find_if(entidades.begin(), entidades.end(), [&](const auto& x) { return x.numero == numero; });
-    if (it == entidades.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - entidades.begin());
-}
-
 // Remembers the choices as the window does before a run, so the window opens with them.
-void lembraEscolhas(db::TDM& dm, const exporter::EscolhasDeGeracao& e) {
-    const auto arquivo = exporter::arquivoUltimaGeracao(dm.iniFile());
-    exporter::UltimaGeracao ultima = exporter::leUltimaGeracao(arquivo).value_or(exporter::UltimaGeracao{});
-    ultima.tipo = indiceDoTipo(e.tipoArq);
-    if (!e.mes.empty()) ultima.mes = std::stoi(e.mes) - 1;
-    if (const auto indice = indiceDaEntidade(exporter::entidadesDeGeracao(dm), e.entidade))
-        ultima.entidade = static_cast<int>(*indice);
-    ultima.caminho = e.caminho;
+void tentaLembrarEscolhas(db::TDM& dm, const exporter::EscolhasDeGeracao& e) {
     try {
-        exporter::gravaUltimaGeracao(arquivo, ultima);
+        exporter::lembraEscolhas(dm, e);
     } catch (const std::exception& erro) {
         std::cerr << "lurpago gerar: as escolhas não foram lembradas: " << erro.what() << '\n';
     }
@@ -226,11 +206,8 @@ int codigoDeSaida(RunOutcome resultado) {
 // show them.
 void gravaRelatorioDeErros(db::TDM& dm, const exporter::EscolhasDeGeracao& e,
                            const std::vector<exporter::LogEntry>& log, const std::string& arquivo) {
-    const auto entidades = exporter::entidadesDeGeracao(dm);
-    const auto indice = indiceDaEntidade(entidades, e.entidade);
-    const std::string entidade = indice ? entidades[*indice].item : e.entidade;
-    const std::string mes = e.mes.empty() ? "" : std::string(exporter::kMesesDeReferencia[std::stoul(e.mes) - 1]);
-    reports::writePdf(exporter::relatorioDeErros(log, entidade, mes), db::pathFromUtf8(arquivo));
+    const auto cabecalho = exporter::cabecalhoDoRelatorio(dm, e);
+    reports::writePdf(exporter::relatorioDeErros(log, cabecalho.entidade, cabecalho.mes), db::pathFromUtf8(arquivo));
 }
 
 struct Saidas {
@@ -239,19 +216,19 @@ struct Saidas {
 };
 
 int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Saidas& saidas) {
-    lembraEscolhas(dm, escolhas);
+    tentaLembrarEscolhas(dm, escolhas);
     ObservadorDeConsole observador(saidaEhTerminal());
     exporter::TDMArqs arqs(dm, observador);
     RunOutcome resultado{};
     try {
-        resultado =
-            arqs.Gera_arquivos(escolhas.tipoArq, escolhas.entidade, escolhas.caminho, escolhas.mes, saidas.zipar);
+        const exporter::RunContext contexto = exporter::contextoDasEscolhas(escolhas, saidas.zipar);
+        resultado = arqs.Gera_arquivos(contexto, exporter::geradoresDoTipo(contexto.tipo));
     } catch (const std::exception&) {
-        imprimeLog(arqs.CdsLog);  // what was found before the failure
+        imprimeLog(arqs.CdsLog());  // what was found before the failure
         throw;
     }
-    imprimeLog(arqs.CdsLog);
-    if (saidas.relatorioDeErros) gravaRelatorioDeErros(dm, escolhas, arqs.CdsLog, *saidas.relatorioDeErros);
+    imprimeLog(arqs.CdsLog());
+    if (saidas.relatorioDeErros) gravaRelatorioDeErros(dm, escolhas, arqs.CdsLog(), *saidas.relatorioDeErros);
     return codigoDeSaida(resultado);
 }
 

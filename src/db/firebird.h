@@ -73,10 +73,10 @@ public:
     Transaction& operator=(Transaction&&) noexcept;
     ~Transaction();  // rolls back when neither committed nor rolled back
 
-    DataSet query(const std::string& sql, const Params& params = {});
+    DataSet query(const std::string& sql, const Params& params);
     DataSet query(const Sql& sql) { return query(sql.text(), sql.params()); }
     // Runs a statement that returns no rows; answers the number of rows it touched.
-    std::int64_t execute(const std::string& sql, const Params& params = {});
+    std::int64_t execute(const std::string& sql, const Params& params);
     std::int64_t execute(const Sql& sql) { return execute(sql.text(), sql.params()); }
     // Reads the rows one by one without keeping them: calls onRow for each.
     void forEach(const std::string& sql, const Params& params,

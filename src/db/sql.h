@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "db/value.h"
 
@@ -28,6 +29,9 @@ public:
     Sql(std::string text, Params params);
 
     Sql& operator+=(const Sql& other);
+    // The same, for a chain of pieces: s.add("and a.mes = ? ", {mes}).add(outra).
+    Sql& add(const Sql& other) { return *this += other; }
+    Sql& add(std::string text, Params params) { return *this += Sql(std::move(text), std::move(params)); }
     friend Sql operator+(Sql a, const Sql& b) { return a += b; }
 
     const std::string& text() const { return text_; }

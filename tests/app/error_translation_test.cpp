@@ -8,7 +8,7 @@
 
 #include "app/app_exception.h"
 #include "db/firebird.h"
-#include "export/engine/tdmarqs.h"
+#include "base/cancelled.h"
 #include "support/recording_messenger.h"
 
 namespace lurpa {

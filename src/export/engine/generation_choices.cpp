@@ -1,5 +1,6 @@
 #include "export/engine/generation_choices.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/funcoes.h"
@@ -64,6 +65,50 @@ std::string numeroDaEntidade(std::string_view item) {
     if (digitos.empty() || Peganumero(digitos) != digitos) return {};
     const auto primeiro = digitos.find_first_not_of('0');
     return primeiro == std::string_view::npos ? "0" : std::string(digitos.substr(primeiro));
+}
+
+namespace {
+
+int indiceDoTipo(const std::string& tipoArq) {
+    const auto& tipos = kTiposDeGeracao;
+    return static_cast<int>(std::find_if(tipos.begin(), tipos.end(), [&](const auto& t) { return t.tipoArq == tipoArq; }) -
+                            tipos.begin());
+}
+
+// The entity's position in the window's entity list; nothing when it is not listed.
+std::optional<std::size_t> indiceDaEntidade(const std::vector<EntidadeDeGeracao>& entidades, const std::string& numero) {
+    const auto it = std::find_if(entidades.begin(), entidades.end(), [&](const auto& x) { return x.numero == numero; });
+    if (it == entidades.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - entidades.begin());
+}
+
+}  // namespace
+
+RunContext contextoDasEscolhas(const EscolhasDeGeracao& e, bool zipar) {
+    return contextoDaEscolha(e.tipoArq, e.mes, e.entidade, db::pathFromUtf8(e.caminho), zipar);
+}
+
+void lembraEscolhas(db::TDM& dm, const EscolhasDeGeracao& e) {
+    const auto arquivo = arquivoUltimaGeracao(dm.iniFile());
+    UltimaGeracao ultima = leUltimaGeracao(arquivo).value_or(UltimaGeracao{});
+    ultima.tipo = indiceDoTipo(e.tipoArq);
+    if (e.mes.size() >= 2 && Peganumero(e.mes.substr(0, 2)) == e.mes.substr(0, 2))
+        ultima.mes = std::stoi(e.mes.substr(0, 2)) - 1;
+    if (const auto indice = indiceDaEntidade(entidadesDeGeracao(dm), e.entidade))
+        ultima.entidade = static_cast<int>(*indice);
+    ultima.caminho = e.caminho;
+    gravaUltimaGeracao(arquivo, ultima);
+}
+
+CabecalhoDoRelatorio cabecalhoDoRelatorio(db::TDM& dm, const EscolhasDeGeracao& e) {
+    const auto entidades = entidadesDeGeracao(dm);
+    const auto indice = indiceDaEntidade(entidades, e.entidade);
+    CabecalhoDoRelatorio cabecalho{indice ? entidades[*indice].item : e.entidade, {}};
+    if (e.tipoArq != "LOA" && e.mes.size() >= 2 && Peganumero(e.mes.substr(0, 2)) == e.mes.substr(0, 2)) {
+        const int mes = std::stoi(e.mes.substr(0, 2));
+        if (mes >= 1 && mes <= 12) cabecalho.mes = std::string(kMesesDeReferencia[static_cast<std::size_t>(mes - 1)]);
+    }
+    return cabecalho;
 }
 
 }  // namespace lurpa::exporter

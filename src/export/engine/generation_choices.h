@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "export/engine/last_generation.h"
+#include "export/engine/run_context.h"
+
 namespace lurpa::db {
 class TDM;
 }
@@ -63,5 +66,21 @@ std::vector<EntidadeDeGeracao> entidadesDeGeracao(db::TDM& dm);
 // The entity number of a combo item: its first four characters, without leading zeros.
 // Empty when they are not a number.
 std::string numeroDaEntidade(std::string_view item);
+
+// The run's context of choices that passed validaEscolhas.
+RunContext contextoDasEscolhas(const EscolhasDeGeracao& escolhas, bool zipar);
+
+// Remembers the choices in NORVAPARAMS.ini before a run, as indexes of the window's combos
+// (the entity's position in entidadesDeGeracao), so the window and `lurpago gerar` open the
+// next time where this run left. Throws std::runtime_error when the file cannot be written.
+void lembraEscolhas(db::TDM& dm, const EscolhasDeGeracao& escolhas);
+
+// The heading of the printed validation log: the entity's combo item (its number when it is
+// not listed) and the month's item (empty for the planning delivery).
+struct CabecalhoDoRelatorio {
+    std::string entidade;
+    std::string mes;
+};
+CabecalhoDoRelatorio cabecalhoDoRelatorio(db::TDM& dm, const EscolhasDeGeracao& escolhas);
 
 }  // namespace lurpa::exporter

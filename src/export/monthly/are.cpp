@@ -2,9 +2,8 @@
 // revenue code (record 10), by the bank account they left (record 11) and by source of funds
 // (record 12).
 
-#include "base/funcoes.h"
+#include "db/detail_index.h"
 #include "export/monthly/bank.h"
-#include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 #include "export/monthly/receita.h"
 
@@ -12,7 +11,27 @@ namespace lurpa::exporter {
 
 namespace {
 
-constexpr int kRegistro = 289;
+constexpr auto kCampos10 = junta(kBlocoDaRubrica, std::to_array<Campo>({
+                                                      {"Valor Anulado", Tipo::V, 13},
+                                                      {"Justificativa", Tipo::S, 255},
+                                                  }));
+constexpr auto kCampos11 = junta(kBlocoDaRubrica, kBlocoDaConta,
+                                 std::to_array<Campo>({{"Valor Anulado", Tipo::V, 13}, brancos(233)}));
+// The check digit of record 12 is a number field: a letter digit is written "0".
+constexpr auto kCampos12 = junta(kBlocoDaRubrica, std::to_array<Campo>({
+                                                      {"Banco", Tipo::N, 3},
+                                                      {"Agência", Tipo::N, 4},
+                                                      {"Conta Corrente", Tipo::N, 12},
+                                                      {"Dígito da Conta", Tipo::N, 1},
+                                                      {"Tipo de Conta", Tipo::N, 2},
+                                                      {"Fonte de Recursos", Tipo::N, 6},
+                                                      {"Valor Anulado", Tipo::V, 13},
+                                                      brancos(227),
+                                                  }));
+constexpr Registro kRegistro10{"10", kCampos10};
+constexpr Registro kRegistro11{"11", kCampos11};
+constexpr Registro kRegistro12{"12", kCampos12};
+constexpr Registro kRegistros[] = {kRegistro10, kRegistro11, kRegistro12};
 
 // An annulment of ordinary revenue is a negative entry; of a reduction or a deduction, a
 // positive one. A deduction is written with its whole court code, as REC writes it.
@@ -22,67 +41,27 @@ constexpr PartesDaReceita kAnulacoes{{
     {"and b.codre like '95%' and a.varec > 0", "sum(a.varec)"},
 }};
 
-void gravaRubrica(TDMArqs& arqs, const db::Row& r) {
-    arqs.GravaLinha(arqs.Ret("N", "10", 2)                                       // 1 record type
-                    + arqs.Ret("N", r["CodOrgao"].asString(), 2)                 // 3 organ code
-                    + arqs.Ret("N", r["CodUnidade"].asString(), 2)               // 5 unit code
-                    + arqs.Ret("N", Peganumero(r["Rubrica"].asString()), 9)      // 7 revenue code
-                    + arqs.Ret("V", r["VlReceita"].asString(), 13)               // 16 annulled in the month
-                    + arqs.Ret("S", "ANULAÇÃO DE RECEITA", 255)                  // 29 justification
-                    + arqs.Ret("N", std::to_string(arqs.Seq), 6));               // 284 sequence
-}
-
-void gravaConta(TDMArqs& arqs, const db::Row& c) {
-    arqs.GravaLinha(arqs.Ret("N", "11", 2)                                       // 1 record type
-                    + arqs.Ret("N", c["CodOrgao"].asString(), 2)                 // 3 organ code
-                    + arqs.Ret("N", c["CodUnidade"].asString(), 2)               // 5 unit code
-                    + arqs.Ret("N", Peganumero(c["Rubrica"].asString()), 9)      // 7 revenue code
-                    + arqs.Ret("N", c["banco"].asString(), 3)                    // 16 bank
-                    + arqs.Ret("N", c["agencia"].asString(), 4)                  // 19 agency
-                    + arqs.Ret("N", c["conta"].asString(), 12)                   // 23 account
-                    + arqs.Ret("S", c["dvconta"].asString(), 1)                  // 35 check digit
-                    + arqs.Ret("N", c["tipoconta"].asString(), 2)                // 36 account type
-                    + arqs.Ret("V", c["VlReceita"].asString(), 13)               // 38 annulled on the account
-                    + arqs.Ret("S", "", 233)                                     // 51 filler
-                    + arqs.Ret("N", std::to_string(arqs.Seq), 6));               // 284 sequence
-}
-
-void gravaFonte(TDMArqs& arqs, const db::Row& f) {
-    arqs.GravaLinha(arqs.Ret("N", "12", 2)                                       // 1 record type
-                    + arqs.Ret("N", f["CodOrgao"].asString(), 2)                 // 3 organ code
-                    + arqs.Ret("N", f["CodUnidade"].asString(), 2)               // 5 unit code
-                    + arqs.Ret("N", Peganumero(f["Rubrica"].asString()), 9)      // 7 revenue code
-                    + arqs.Ret("N", f["banco"].asString(), 3)                    // 16 bank
-                    + arqs.Ret("N", f["agencia"].asString(), 4)                  // 19 agency
-                    + arqs.Ret("N", f["conta"].asString(), 12)                   // 23 account
-                    + arqs.Ret("N", f["dvconta"].asString(), 1)                  // 35 check digit, a letter as "0"
-                    + arqs.Ret("N", f["tipoconta"].asString(), 2)                // 36 account type
-                    + arqs.Ret("N", fonteDeRecursos(f), 6)                       // 38 source of funds
-                    + arqs.Ret("V", f["VlReceita"].asString(), 13)               // 44 annulled from the source
-                    + arqs.Ret("S", "", 227)                                     // 57 filler
-                    + arqs.Ret("N", std::to_string(arqs.Seq), 6));               // 284 sequence
-}
-
 }  // namespace
 
-void ARE(TDMArqs& arqs, const std::string& mes) {
-    arqs.Criar_Arquivo(nomeArquivoMensal("ARE", mes, arqs.Exerc));
-    const int m = mesDoArquivo(mes);
-    const auto porRubrica = lancamentosDoMes(DetalheDaReceita::Rubrica, kAnulacoes, arqs.TodasEntidades, m);
-    const db::DataSet rubricas = arqs.SQL(porRubrica.sql, porRubrica.params);
-    const auto porConta = lancamentosDoMes(DetalheDaReceita::Conta, kAnulacoes, arqs.TodasEntidades, m);
-    const db::DataSet contas = arqs.Consulta(porConta.sql, porConta.params);
-    const auto porFonte = lancamentosDoMes(DetalheDaReceita::Fonte, kAnulacoes, arqs.TodasEntidades, m);
-    const db::DataSet fontes = arqs.Consulta(porFonte.sql, porFonte.params);
+constexpr LayoutArquivo kLayoutARE{"ARE", Entrega::Mensal, 289, kRegistros};
+static_assert(kLayoutARE.consistente());
 
+void ARE(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayoutARE, g.ctx.nomeMensal("ARE"));
+    const db::DataSet rubricas = g.db.SQL(lancamentosDoMes(DetalheDaReceita::Rubrica, kAnulacoes, g.ctx));
+    const db::DataSet contas = g.db.Consulta(lancamentosDoMes(DetalheDaReceita::Conta, kAnulacoes, g.ctx));
+    const db::DataSet fontes = g.db.Consulta(lancamentosDoMes(DetalheDaReceita::Fonte, kAnulacoes, g.ctx));
+    const db::DetailIndex contasDaRubrica(contas, chaveDaRubrica());
+    const db::DetailIndex fontesDaConta(fontes, chaveDaConta());
     for (const db::Row r : rubricas) {
-        gravaRubrica(arqs, r);
-        for (const db::Row c : contasDaRubrica(contas, r)) {
-            gravaConta(arqs, c);
-            for (const db::Row f : fontesDaConta(fontes, c)) gravaFonte(arqs, f);
+        g.arq.grava(kRegistro10, blocoDaRubrica(r) + Valores{r["VlReceita"], "ANULAÇÃO DE RECEITA"});
+        for (const db::Row& c : contasDaRubrica.of(r)) {
+            g.arq.grava(kRegistro11, blocoDaRubrica(c) + blocoDaConta(c) + Valores{c["VlReceita"]});
+            for (const db::Row& f : fontesDaConta.of(c))
+                g.arq.grava(kRegistro12, blocoDaRubrica(f) + blocoDaConta(f) + Valores{fonteDeRecursos(f), f["VlReceita"]});
         }
     }
-    arqs.Fechar_Arquivo(kRegistro - 8);
+    g.arq.Fechar_Arquivo();
 }
 
 }  // namespace lurpa::exporter

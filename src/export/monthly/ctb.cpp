@@ -8,35 +8,57 @@
 // documents, "RECEITA DESC" entries) are left out of every balance but the start-of-year ones.
 
 #include "base/funcoes.h"
+#include "db/detail_index.h"
+#include "export/engine/encoder.h"
 #include "export/monthly/bank.h"
-#include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 
 namespace lurpa::exporter {
 
 namespace {
 
-constexpr int kRegistro = 96;
+// Positions 3 to 28 of records 10 and 11.
+constexpr auto kChaveDaConta = std::to_array<Campo>({
+    {"Código do Órgão", Tipo::N, 2},
+    {"Código da Unidade", Tipo::N, 2},
+    {"Banco", Tipo::N, 3},
+    {"Agência", Tipo::N, 4},
+    {"Conta Corrente", Tipo::N, 12},
+    {"Dígito da Conta", Tipo::S, 1},
+    {"Tipo de Conta", Tipo::N, 2},
+});
+constexpr auto kMovimento = std::to_array<Campo>({
+    {"Saldo Inicial", Tipo::V, 13},
+    {"Valor das Entradas", Tipo::V, 13},
+    {"Valor das Saídas", Tipo::V, 13},
+});
+// Records 90 and 91 share their six balances.
+constexpr auto kSaldosDaUnidade = std::to_array<Campo>({
+    {"Saldo do Exercício Anterior em Caixa", Tipo::V, 13},
+    {"Saldo do Exercício Anterior em Bancos", Tipo::V, 13},
+    {"Saldo do Exercício Anterior em Aplicações", Tipo::V, 13},
+    {"Saldo para o Mês Seguinte em Caixa", Tipo::V, 13},
+    {"Saldo para o Mês Seguinte em Bancos", Tipo::V, 13},
+    {"Saldo para o Mês Seguinte em Aplicações", Tipo::V, 13},
+});
+constexpr auto kFonte = std::to_array<Campo>({{"Fonte de Recursos", Tipo::N, 6}});
+constexpr auto kOrgaoEUnidade = std::to_array<Campo>({{"Código do Órgão", Tipo::N, 2}, {"Código da Unidade", Tipo::N, 2}});
 
-// A piece of query text and the values of its "?", in order.
-struct Sql {
-    std::string texto;
-    db::Params params;
+constexpr auto kCampos10 = junta(kChaveDaConta, kMovimento,
+                                 std::to_array<Campo>({{"Saldo Final", Tipo::V, 13}, brancos(10)}));
+constexpr auto kCampos11 = junta(kChaveDaConta, kFonte, kMovimento, std::to_array<Campo>({{"Saldo Final", Tipo::V, 17}}));
+constexpr auto kCampos90 = junta(kOrgaoEUnidade, kSaldosDaUnidade, std::to_array<Campo>({brancos(6)}));
+constexpr auto kCampos91 = junta(kOrgaoEUnidade, kFonte, kSaldosDaUnidade);
+constexpr Registro kRegistro10{"10", kCampos10};
+constexpr Registro kRegistro11{"11", kCampos11};
+constexpr Registro kRegistro90{"90", kCampos90};
+constexpr Registro kRegistro91{"91", kCampos91};
+constexpr Registro kRegistros[] = {kRegistro10, kRegistro11, kRegistro90, kRegistro91};
 
-    Sql& add(std::string_view t, std::initializer_list<db::Value> valores = {}) {
-        texto += t;
-        params.insert(params.end(), valores);
-        return *this;
-    }
-    Sql& add(const Sql& outro) {
-        texto += outro.texto;
-        params.insert(params.end(), outro.params.begin(), outro.params.end());
-        return *this;
-    }
-};
+using db::Sql;
 
 struct Periodo {
-    std::string mes;           // "03"
+    std::int64_t mes;          // 1-12
     db::Date fimDoMes;         // an account closed on or before it is no longer open
     db::Date primeiroDeJaneiro;
 };
@@ -71,7 +93,7 @@ std::string mesmaContaBancaria() {
 // value's own conditions.
 Sql somaDaConta(std::string_view valor, Nivel nivel, const Periodo& p, const Sql& condicoes) {
     Sql s;
-    s.add("coalesce((select sum(").add(valor).add(") from ordcai z "
+    s.add("coalesce((select sum(" + std::string(valor) + ") from ordcai z "
           "inner join descon_detalhe y on y.conta = z.conta and y.contad = z.contad "
           "inner join descon w on w.conta = y.conta "
           "inner join tabempresa cc on cc.empresa = w.empresa "
@@ -88,14 +110,14 @@ Sql somaDaConta(std::string_view valor, Nivel nivel, const Periodo& p, const Sql
 // In January the opening balance is what the account details declare; later, the movement
 // balance of the months before.
 Sql saldoInicial(Nivel nivel, const Periodo& p) {
-    if (p.mes == "01") return Sql{}.add("sum(a.saldoinicial)");
-    return somaDaConta("z.credi-z.debit", nivel, p, Sql{}.add("and extract(month from z.dtlan) <  ? ", {p.mes}));
+    if (p.mes == 1) return Sql("sum(a.saldoinicial)");
+    return somaDaConta("z.credi-z.debit", nivel, p, Sql().add("and extract(month from z.dtlan) <  ? ", {p.mes}));
 }
 
 // Movements of the month, the first of January excluded.
 Sql noMes(std::string_view sinal, std::string_view coluna, const Periodo& p) {
-    return Sql{}
-        .add("and cast(z.").add(coluna).add(" as numeric(14,2)) ").add(sinal).add(" 0 ")
+    return Sql()
+        .add("and cast(z." + std::string(coluna) + " as numeric(14,2)) " + std::string(sinal) + " 0 ")
         .add("and extract(month from z.dtlan) = ? and z.dtlan > ? ", {p.mes, p.primeiroDeJaneiro});
 }
 
@@ -114,11 +136,11 @@ Sql saidas(Nivel nivel, const Periodo& p) {
 }
 
 Sql saldoFinal(Nivel nivel, const Periodo& p) {
-    return somaDaConta("z.credi - z.debit", nivel, p, Sql{}.add("and extract(month from z.dtlan) <= ? ", {p.mes}));
+    return somaDaConta("z.credi - z.debit", nivel, p, Sql().add("and extract(month from z.dtlan) <= ? ", {p.mes}));
 }
 
 Sql saldosDaConta(Nivel nivel, const Periodo& p) {
-    return Sql{}
+    return Sql()
         .add(saldoInicial(nivel, p)).add(" as SaldoInicial, ")
         .add(entradas(nivel, p)).add(" as vlrEntrada, ")
         .add(saidas(nivel, p)).add(" as VlrSaida, ")
@@ -128,7 +150,7 @@ Sql saldosDaConta(Nivel nivel, const Periodo& p) {
 // Leaves out a detail of link code 500 or more that has not moved up to the month.
 Sql semDetalheNovoParado(std::string_view detalhe, const Periodo& p) {
     const std::string a(detalhe);
-    return Sql{}.add("and not exists (select 1 from descon_detalhe y "
+    return Sql().add("and not exists (select 1 from descon_detalhe y "
                      "where y.conta = " + a + ".conta and y.contad = " + a + ".contad "
                      "and y.vingrupo >= 500 "
                      "and not exists (select 1 from ordcai z "
@@ -146,9 +168,9 @@ const char* const kDetalhesDasContas =
     "where b.empresa in (?) ";
 
 // Q10: the open accounts, one row per organ, unit and bank account.
-Sql porConta(const Periodo& p, const std::string& entidades) {
+Sql porConta(const Periodo& p, std::int64_t entidades) {
     const CamposBancarios& conta = contaDoDetalhe();
-    return Sql{}
+    return Sql()
         .add("select coalesce(c.codaudesp,0) as CodOrgao, coalesce(d.codaudesp,0) as CodUnidade, ")
         .add(conta.colunas()).add(", ")
         .add(saldosDaConta(Nivel::Conta, p))
@@ -158,9 +180,9 @@ Sql porConta(const Periodo& p, const std::string& entidades) {
 }
 
 // Q11: every account, closed ones too, one row per organ, unit, source and bank account.
-Sql porFonte(const Periodo& p, const std::string& entidades) {
+Sql porFonte(const Periodo& p, std::int64_t entidades) {
     const CamposBancarios& conta = contaDoDetalhe();
-    return Sql{}
+    return Sql()
         .add("select coalesce(c.codaudesp,0) as CodOrgao, coalesce(d.codaudesp,0) as CodUnidade, "
              "a.fongrupo, a.foncodigo, a.vingrupo, ")
         .add(conta.colunas()).add(", ")
@@ -194,7 +216,7 @@ Sql saldoDaUnidade(std::string_view tipoDeConta, Momento momento, Nivel nivel, c
           "and coalesce(cc.codaudesp,0) = coalesce(c.codaudesp,0) ");
     if (nivel == Nivel::Fonte)
         s.add("and w.fongrupo = dt.fongrupo and w.foncodigo = dt.foncodigo and w.vingrupo = dt.vingrupo ");
-    s.add(tipoDeConta);
+    s.add(std::string(tipoDeConta));
     if (momento == Momento::InicioDoExercicio) {
         s.add("and z.dtlan = ? ", {p.primeiroDeJaneiro});
     } else {
@@ -205,7 +227,7 @@ Sql saldoDaUnidade(std::string_view tipoDeConta, Momento momento, Nivel nivel, c
 
 Sql saldosDaUnidade(Nivel nivel, const Periodo& p) {
     using enum Momento;
-    return Sql{}
+    return Sql()
         .add(saldoDaUnidade(kCaixa, InicioDoExercicio, nivel, p)).add(" as SaldoExercAntCaixa, ")
         .add(saldoDaUnidade(kBanco, InicioDoExercicio, nivel, p)).add(" as SaldoExercAntBanco, ")
         .add(saldoDaUnidade(kAplicacao, InicioDoExercicio, nivel, p)).add(" as SaldoExercAntAplicacao, ")
@@ -222,8 +244,8 @@ const char* const kDetalhesDasUnidades =
     "where a.empresa in (?) ";
 
 // Q90: one row per organ and unit.
-Sql porUnidade(const Periodo& p, const std::string& entidades) {
-    return Sql{}
+Sql porUnidade(const Periodo& p, std::int64_t entidades) {
+    return Sql()
         .add("select coalesce(b.codaudesp,0) as CodOrgao, coalesce(c.codaudesp,0) as CodUnidade, ")
         .add(saldosDaUnidade(Nivel::Conta, p))
         .add(kDetalhesDasUnidades, {entidades})
@@ -231,8 +253,8 @@ Sql porUnidade(const Periodo& p, const std::string& entidades) {
 }
 
 // Q91: one row per organ, unit and source of funds.
-Sql porUnidadeEFonte(const Periodo& p, const std::string& entidades) {
-    return Sql{}
+Sql porUnidadeEFonte(const Periodo& p, std::int64_t entidades) {
+    return Sql()
         .add("select coalesce(b.codaudesp,0) as CodOrgao, coalesce(c.codaudesp,0) as CodUnidade, "
              "dt.fongrupo,dt.foncodigo, dt.vingrupo, ")
         .add(saldosDaUnidade(Nivel::Fonte, p))
@@ -258,28 +280,28 @@ bool emBranco(std::string_view s) {
     return true;
 }
 
-void logErro(TDMArqs& arqs, const std::string& codigo, const std::string& descricao, const std::string& problema,
+void logErro(Geracao& g, const std::string& codigo, const std::string& descricao, const std::string& problema,
              const std::string& solucao) {
-    arqs.Log(codigo, descricao, "E", arqs.Arq, problema, solucao, arqs.Seq);
+    g.loga(codigo, descricao, "E", problema, solucao);
 }
 
-void confereDadosBancarios(TDMArqs& arqs) {
-    const db::DataSet contas = arqs.Consulta(kContasBancarias, {arqs.TodasEntidades});
+void confereDadosBancarios(Geracao& g) {
+    const db::DataSet contas = g.db.Consulta(Sql(kContasBancarias, {g.ctx.entidade}));
     for (const db::Row r : contas) {
         const std::string conta = r["conta"].asString();
         if (emBranco(r["agencia_xml"].asString()))
-            logErro(arqs, "M.CTB.0001", "Campo \"Agência\" Inválido",
+            logErro(g, "M.CTB.0001", "Campo \"Agência\" Inválido",
                     "Campo \"Agência\" do NORVA não pode ser vazio para a Conta Bancária " + conta, kManutencaoInforme);
         if (emBranco(r["conta_xml"].asString()))
-            logErro(arqs, "M.CTB.0002", "Campo \"Conta Corrente\" Inválido",
+            logErro(g, "M.CTB.0002", "Campo \"Conta Corrente\" Inválido",
                     "Campo \"Conta Corrente\" do NORVA não pode ser vazio para a Conta Bancária " + conta,
                     kManutencaoInforme);
         if (emBranco(r["dv_conta_xml"].asString()))
-            logErro(arqs, "M.CTB.0003", "Campo \"Digito da Conta Corrente\" Inválido",
+            logErro(g, "M.CTB.0003", "Campo \"Digito da Conta Corrente\" Inválido",
                     "Campo \"Digito da Conta Corrente\" do NORVA não pode ser vazio para a Conta Bancária " + conta,
                     kManutencaoInforme);
         if (emBranco(r["codlocc"].asString()))
-            logErro(arqs, "M.CTB.0004", "Campo \"Unidade Executora\" Inválido",
+            logErro(g, "M.CTB.0004", "Campo \"Unidade Executora\" Inválido",
                     "Campo \"Unidade Executora\" da Conta Bancária " + conta + " não pode ser vazio",
                     kManutencaoInforme);
     }
@@ -292,139 +314,88 @@ std::string contaEDigito(const db::Row& conta) {
     return conta["conta"].asString() + "-" + conta["dvconta"].asString();
 }
 
-void confereSaldosDaConta(TDMArqs& arqs, const db::Row& conta) {
+void confereSaldosDaConta(Geracao& g, const db::Row& conta) {
     if (conta["SaldoInicial"].asDecimal().sign() < 0)
-        logErro(arqs, "M.CTB.0005", "Campo \"Saldo Inicial\" Inválido",
+        logErro(g, "M.CTB.0005", "Campo \"Saldo Inicial\" Inválido",
                 "Campo \"Saldo Inicial\" não pode ser vazio para a Conta Bancária " + contaEDigito(conta),
                 kManutencaoAjuste);
     if (conta["VlrSaldoFinal"].asDecimal().sign() < 0)
-        logErro(arqs, "M.CTB.0006", "Campo \"Saldo Final\" Inválido",
+        logErro(g, "M.CTB.0006", "Campo \"Saldo Final\" Inválido",
                 "Campo \"Saldo Final\" não pode ser vazio para a Conta Bancária " + contaEDigito(conta),
                 kManutencaoAjuste);
 }
 
-void confereSaldosDaFonte(TDMArqs& arqs, const std::string& mes, const db::Row& conta, const db::Row& fonte) {
+void confereSaldosDaFonte(Geracao& g, const db::Row& conta, const db::Row& fonte) {
     const std::string contaEFonte = contaEDigito(conta) + " fonte: " + fonte["fongrupo"].asString() + "." +
                                     fonte["foncodigo"].asString() + "." + fonte["vingrupo"].asString();
     const Decimal inicial = arredonda(2, fonte["SaldoInicial"].asDecimal());
     const Decimal final_ = arredonda(2, fonte["VlrSaldoFinal"].asDecimal());
-    if (mes == "01" && !inicial.isZero() && fonte["fongrupo"].asString() != "2")
-        logErro(arqs, "M.CTB.0007", "Campo \"Fonte de Recurso x Saldo Inicial\" Inválido",
+    if (g.ctx.mes == 1 && !inicial.isZero() && fonte["fongrupo"].asString() != "2")
+        logErro(g, "M.CTB.0007", "Campo \"Fonte de Recurso x Saldo Inicial\" Inválido",
                 "Não pode haver Saldo Inicial para a fonte diferente de \"2\" - Conta Bancária " + contaEFonte,
                 kManutencaoInforme);
     if (inicial.sign() < 0)
-        logErro(arqs, "M.CTB.0008", "Campo \"Saldo Inicial\" Inválido",
+        logErro(g, "M.CTB.0008", "Campo \"Saldo Inicial\" Inválido",
                 "Saldo Inicial não pode ser negativo - Conta Bancária " + contaEFonte, kManutencaoInforme);
     if (final_.sign() < 0)
-        logErro(arqs, "M.CTB.0009", "Campo \"Saldo Final\" Inválido",
+        logErro(g, "M.CTB.0009", "Campo \"Saldo Final\" Inválido",
                 "Saldo Final não pode ser negativo - Conta Bancária " + contaEFonte, kManutencaoInforme);
 }
 
 // ---- the records ----
 
-// A balance, rounded to cents, as a "V" field.
-std::string quantia(TDMArqs& arqs, const db::Field& f, int tamanho) {
-    return arqs.Ret("V", TDMArqs::Arredonda_ret_String(2, f.asString()), tamanho);
+// A balance, rounded to cents.
+std::string quantia(const db::Field& f) { return Arredonda_ret_String(2, f.asString()); }
+
+Valores chaveDaConta(const db::Row& r) {
+    return {r["CodOrgao"], r["CodUnidade"], r["banco"], r["agencia"], r["conta"],
+            digitoSemAusencia(r["dvconta"].asString()), r["tipoconta"]};
 }
 
-std::string sequencia(TDMArqs& arqs) { return arqs.Ret("N", std::to_string(arqs.Seq), 6); }
-
-// Positions 3 to 28 of records 10 and 11.
-std::string chaveDaConta(TDMArqs& arqs, const db::Row& r) {
-    return arqs.Ret("N", r["CodOrgao"].asString(), 2)                       // 3 organ
-           + arqs.Ret("N", r["CodUnidade"].asString(), 2)                   // 5 unit
-           + arqs.Ret("N", r["banco"].asString(), 3)                        // 7 bank
-           + arqs.Ret("N", r["agencia"].asString(), 4)                      // 10 agency
-           + arqs.Ret("N", r["conta"].asString(), 12)                       // 14 account
-           + arqs.Ret("S", digitoSemAusencia(r["dvconta"].asString()), 1)   // 26 check digit
-           + arqs.Ret("N", r["tipoconta"].asString(), 2);                   // 27 account type
+Valores movimento(const db::Row& r) {
+    return {quantia(r["SaldoInicial"]), quantia(r["vlrEntrada"]), quantia(r["VlrSaida"])};
 }
 
-void registro10(TDMArqs& arqs, const db::Row& r) {
-    arqs.GravaLinha(arqs.Ret("N", "10", 2)                 // 1 record type
-                    + chaveDaConta(arqs, r)                // 3-28 account
-                    + quantia(arqs, r["SaldoInicial"], 13)   // 29 opening balance
-                    + quantia(arqs, r["vlrEntrada"], 13)     // 42 inflows
-                    + quantia(arqs, r["VlrSaida"], 13)       // 55 outflows
-                    + quantia(arqs, r["VlrSaldoFinal"], 13)  // 68 closing balance
-                    + arqs.Ret("S", "", 10)                // 81 filler
-                    + sequencia(arqs));                    // 91 sequence
-}
-
-void registro11(TDMArqs& arqs, const db::Row& r) {
-    arqs.GravaLinha(arqs.Ret("N", "11", 2)                   // 1 record type
-                    + chaveDaConta(arqs, r)                  // 3-28 account
-                    + arqs.Ret("N", fonteDeRecursos(r), 6)   // 29 source of funds
-                    + quantia(arqs, r["SaldoInicial"], 13)     // 35 opening balance
-                    + quantia(arqs, r["vlrEntrada"], 13)       // 48 inflows
-                    + quantia(arqs, r["VlrSaida"], 13)         // 61 outflows
-                    + quantia(arqs, r["VlrSaldoFinal"], 17)    // 74 closing balance, 17 wide
-                    + sequencia(arqs));                      // 91 sequence
-}
-
-// Records 90 and 91 share their six balances.
-std::string saldosDaUnidade(TDMArqs& arqs, const db::Row& r) {
-    return quantia(arqs, r["SaldoExercAntCaixa"], 13)        // start of the year: cash
-           + quantia(arqs, r["SaldoExercAntBanco"], 13)      // bank accounts
-           + quantia(arqs, r["SaldoExercAntAplicacao"], 13)  // investments
-           + quantia(arqs, r["SaldoMesSegCaixa"], 13)        // end of the month: cash
-           + quantia(arqs, r["SaldoMesSegBanco"], 13)        // bank accounts
-           + quantia(arqs, r["SaldoMesSegAplicacao"], 13);   // investments
-}
-
-void registro90(TDMArqs& arqs, const db::Row& r) {
-    arqs.GravaLinha(arqs.Ret("N", "90", 2)                      // 1 record type
-                    + arqs.Ret("N", r["CodOrgao"].asString(), 2)    // 3 organ
-                    + arqs.Ret("N", r["CodUnidade"].asString(), 2)  // 5 unit
-                    + saldosDaUnidade(arqs, r)                      // 7-84 balances
-                    + arqs.Ret("S", "", 6)                          // 85 filler
-                    + sequencia(arqs));                             // 91 sequence
-}
-
-void registro91(TDMArqs& arqs, const db::Row& r) {
-    arqs.GravaLinha(arqs.Ret("N", "91", 2)                      // 1 record type
-                    + arqs.Ret("N", r["CodOrgao"].asString(), 2)    // 3 organ
-                    + arqs.Ret("N", r["CodUnidade"].asString(), 2)  // 5 unit
-                    + arqs.Ret("N", fonteDeRecursos(r), 6)          // 7 source of funds
-                    + saldosDaUnidade(arqs, r)                      // 13-90 balances
-                    + sequencia(arqs));                             // 91 sequence
+Valores saldosDaUnidade(const db::Row& r) {
+    return {quantia(r["SaldoExercAntCaixa"]), quantia(r["SaldoExercAntBanco"]), quantia(r["SaldoExercAntAplicacao"]),
+            quantia(r["SaldoMesSegCaixa"]),   quantia(r["SaldoMesSegBanco"]),   quantia(r["SaldoMesSegAplicacao"])};
 }
 
 }  // namespace
 
-void CTB(TDMArqs& arqs, const std::string& mes) {
-    arqs.Criar_Arquivo(nomeArquivoMensal("CTB", mes, arqs.Exerc));
-    const Periodo p{mes, fimDoMes(mes, arqs.Exerc), inicioDoMes("01", arqs.Exerc)};
-    const Sql q10 = porConta(p, arqs.TodasEntidades);
-    const Sql q11 = porFonte(p, arqs.TodasEntidades);
-    const Sql q90 = porUnidade(p, arqs.TodasEntidades);
-    const Sql q91 = porUnidadeEFonte(p, arqs.TodasEntidades);
-    const db::DataSet contas = arqs.SQL(q10.texto, q10.params);
-    const db::DataSet fontes = arqs.Consulta(q11.texto, q11.params);
-    const db::DataSet unidades = arqs.Consulta(q90.texto, q90.params);
-    const db::DataSet fontesDasUnidades = arqs.Consulta(q91.texto, q91.params);
+constexpr LayoutArquivo kLayoutCTB{"CTB", Entrega::Mensal, 96, kRegistros};
+static_assert(kLayoutCTB.consistente());
 
-    confereDadosBancarios(arqs);
+void CTB(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayoutCTB, g.ctx.nomeMensal("CTB"));
+    const Periodo p{g.ctx.mes, g.ctx.fimDoMes(), Date{g.ctx.exercicio, 1, 1}};
+    const db::DataSet contas = g.db.SQL(porConta(p, g.ctx.entidade));
+    const db::DataSet fontes = g.db.Consulta(porFonte(p, g.ctx.entidade));
+    const db::DataSet unidades = g.db.Consulta(porUnidade(p, g.ctx.entidade));
+    const db::DataSet fontesDasUnidades = g.db.Consulta(porUnidadeEFonte(p, g.ctx.entidade));
+    // A closed account's details appear under the open account that shares its bank fields.
+    const db::DetailIndex fontesDaConta(fontes,
+                                        {"CodOrgao", "CodUnidade", "banco", "agencia", "conta", "dvconta", "tipoconta"});
+    const db::DetailIndex fontesDaUnidade(fontesDasUnidades, {"CodOrgao", "CodUnidade"});
+
+    confereDadosBancarios(g);
 
     for (const db::Row conta : contas) {
-        confereSaldosDaConta(arqs, conta);
-        registro10(arqs, conta);
-        // A closed account's details appear under the open account that shares its bank fields.
-        const auto fontesDaConta = filtra(fontes, conta,
-                                          {{"CodOrgao", "CodOrgao"}, {"CodUnidade", "CodUnidade"}, {"banco", "banco"},
-                                           {"agencia", "agencia"}, {"conta", "conta"}, {"dvconta", "dvconta"},
-                                           {"tipoconta", "tipoconta"}});
-        for (const db::Row fonte : fontesDaConta) {
-            confereSaldosDaFonte(arqs, mes, conta, fonte);
-            registro11(arqs, fonte);
+        confereSaldosDaConta(g, conta);
+        g.arq.grava(kRegistro10, chaveDaConta(conta) + movimento(conta) + Valores{quantia(conta["VlrSaldoFinal"])});
+        for (const db::Row& fonte : fontesDaConta.of(conta)) {
+            confereSaldosDaFonte(g, conta, fonte);
+            g.arq.grava(kRegistro11, chaveDaConta(fonte) + Valores{fonteDeRecursos(fonte)} + movimento(fonte) +
+                                         Valores{quantia(fonte["VlrSaldoFinal"])});
         }
     }
     for (const db::Row unidade : unidades) {
-        registro90(arqs, unidade);
-        for (const db::Row fonte : filtra(fontesDasUnidades, unidade, {{"CodOrgao", "CodOrgao"}, {"CodUnidade", "CodUnidade"}}))
-            registro91(arqs, fonte);
+        g.arq.grava(kRegistro90, Valores{unidade["CodOrgao"], unidade["CodUnidade"]} + saldosDaUnidade(unidade));
+        for (const db::Row& fonte : fontesDaUnidade.of(unidade))
+            g.arq.grava(kRegistro91,
+                        Valores{fonte["CodOrgao"], fonte["CodUnidade"], fonteDeRecursos(fonte)} + saldosDaUnidade(fonte));
     }
-    arqs.Fechar_Arquivo(kRegistro - 8);
+    g.arq.Fechar_Arquivo();
 }
 
 }  // namespace lurpa::exporter

@@ -1,14 +1,19 @@
 // DFR: the source-of-funds detail codes (vingrupo 500 and up) that the entity's bank and
 // cash accounts start to use in the month, each with its name.
 
-#include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 
 namespace lurpa::exporter {
 
 namespace {
 
-constexpr int kRegistro = 213;
+constexpr auto kCampos10 = std::to_array<Campo>({
+    {"Código do Órgão", Tipo::N, 2},
+    {"Código do Detalhamento", Tipo::N, 3},
+    {"Descrição do Detalhamento", Tipo::S, 200},
+});
+constexpr Registro kRegistro10{"10", kCampos10};
+constexpr Registro kRegistros[] = {kRegistro10};
 
 // An account detail is new in the month when it moves in the month and no earlier month of
 // the year holds a non-zero movement of it; the codes of its new details are listed once.
@@ -27,19 +32,21 @@ const char* const kDetalhamentos =
     "                and extract(month from z.dtlan) < ? "
     "                and cast(z.debit+z.credi as numeric(14,2)) <> 0)";
 
+db::Sql detalhamentos(const RunContext& ctx) {
+    const std::int64_t mes = ctx.mes;
+    return db::Sql(kDetalhamentos, {mes, ctx.entidade, mes});
+}
+
 }  // namespace
 
-void DFR(TDMArqs& arqs, const std::string& mes) {
-    arqs.Criar_Arquivo(nomeArquivoMensal("DFR", mes, arqs.Exerc));
-    const db::DataSet detalhamentos = arqs.SQL(kDetalhamentos, {mes, arqs.TodasEntidades, mes});
-    for (const db::Row r : detalhamentos) {
-        arqs.GravaLinha(arqs.Ret("N", "10", 2)                               // 1 record type
-                        + arqs.Ret("N", r["Codorgao"].asString(), 2)         // 3 organ code
-                        + arqs.Ret("N", r["Detalhamento"].asString(), 3)     // 5 detail code
-                        + arqs.Ret("S", r["Descricao"].asString(), 200)      // 8 its name
-                        + arqs.Ret("N", std::to_string(arqs.Seq), 6));       // 208 sequence
-    }
-    arqs.Fechar_Arquivo(kRegistro - 8);
+constexpr LayoutArquivo kLayoutDFR{"DFR", Entrega::Mensal, 213, kRegistros};
+static_assert(kLayoutDFR.consistente());
+
+void DFR(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayoutDFR, g.ctx.nomeMensal("DFR"));
+    for (const db::Row r : g.db.SQL(detalhamentos(g.ctx)))
+        g.arq.grava(kRegistro10, {r["Codorgao"], r["Detalhamento"], r["Descricao"]});
+    g.arq.Fechar_Arquivo();
 }
 
 }  // namespace lurpa::exporter

@@ -1,29 +1,38 @@
 // IDE: the municipality, the reference period and the kind of balance of the delivery.
 
-#include "db/value.h"
+#include "base/date.h"
 #include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 
 namespace lurpa::exporter {
+namespace {
 
-void IDE(TDMArqs& arqs, const std::string& mes) {
-    arqs.Criar_Arquivo("IDE.TXT");
-    const db::DataSet cliente = arqs.SQL(
-        "select z.cod_munic as codmunicipio, z.mexer as anoreferencia, " + tipoOrgaoCase("A") +
-            " AS TIPOBALANCETE from cadcli z left join tabempresa a on a.empresa = ?",
-        {arqs.TodasEntidades});
-    const std::string geracao = db::formatDate(hoje());
+constexpr auto kCampos10 = std::to_array<Campo>({
+    {"Código do Município", Tipo::N, 4},
+    {"Tipo do Balancete", Tipo::N, 2},
+    {"Ano de Referência", Tipo::N, 4},
+    {"Mês de Referência", Tipo::N, 2},
+    {"Data de Geração", Tipo::DSBarra, 8},
+});
+constexpr Registro kRegistro10{"10", kCampos10};
+constexpr Registro kRegistros[] = {kRegistro10};
 
-    for (const db::Row r : cliente) {
-        arqs.GravaLinha(arqs.Ret("N", "10", 2)                                 //  1 record type
-                        + arqs.Ret("N", r["codmunicipio"].asString(), 4)       //  3 municipality code
-                        + arqs.Ret("N", r["TIPOBALANCETE"].asString(), 2)      //  7 balance type
-                        + arqs.Ret("N", r["anoreferencia"].asString(), 4)      //  9 reference year
-                        + arqs.Ret("N", mes, 2)                                // 13 reference month
-                        + arqs.Ret("DSBARRA", geracao, 8)                      // 15 generation date
-                        + arqs.Ret("N", std::to_string(arqs.Seq), 6));         // 23 line number
-    }
-    arqs.Fechar_Arquivo(0);
+db::Sql cliente(const RunContext& ctx) {
+    return "select z.cod_munic as codmunicipio, z.mexer as anoreferencia, " + tipoOrgaoCase("A") +
+           db::Sql(" AS TIPOBALANCETE from cadcli z left join tabempresa a on a.empresa = ?", {ctx.entidade});
+}
+
+}  // namespace
+
+constexpr LayoutArquivo kLayoutIDE{"IDE", Entrega::Mensal, 28, kRegistros, /*trailer=*/false};
+static_assert(kLayoutIDE.consistente());
+
+void IDE(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayoutIDE, "IDE.TXT");
+    const std::string geracao = formatDate(hoje());
+    for (const db::Row r : g.db.SQL(cliente(g.ctx)))
+        g.arq.grava(kRegistro10, {r["codmunicipio"], r["TIPOBALANCETE"], r["anoreferencia"], g.ctx.mesTexto(), geracao});
+    g.arq.Fechar_Arquivo();
 }
 
 }  // namespace lurpa::exporter

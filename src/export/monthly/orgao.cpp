@@ -8,62 +8,63 @@
 namespace lurpa::exporter {
 namespace {
 
+constexpr auto kCampos10 = std::to_array<Campo>({
+    {"Código do Órgão", Tipo::N, 2},
+    {"CPF do Gestor", Tipo::N, 11},
+    {"Data de Início", Tipo::S, 8},
+    {"Data Final", Tipo::S, 8},
+    {"Descrição do Órgão", Tipo::S, 50},
+    {"Tipo do Órgão", Tipo::N, 2},
+    {"CNPJ do Órgão", Tipo::N, 14},
+    {"Nome do Gestor", Tipo::S, 50},
+    {"Cargo do Gestor", Tipo::S, 50},
+    {"Logradouro do Gestor", Tipo::S, 50},
+    {"Setor do Logradouro", Tipo::S, 20},
+    {"Cidade do Logradouro", Tipo::S, 20},
+    {"UF da Cidade", Tipo::S, 2},
+    {"CEP", Tipo::N, 8},
+    {"Telefone", Tipo::N, 10},
+    {"E-mail", Tipo::S, 100},
+});
+constexpr Registro kRegistro10{"10", kCampos10};
+constexpr Registro kRegistros[] = {kRegistro10};
+
 // The person's type is compared as text: TIPO_RESP holds the item chosen in the window
 // ("1 - Prefeito"), and a blank one must not break the query with a conversion error.
-db::DataSet consultaGestores(TDMArqs& arqs, const std::string& mes) {
-    const CondicaoSql emExercicio = responsavelEmExercicio("b", mes, arqs.Exerc);
-    db::Params params = emExercicio.params;
-    params.emplace_back(arqs.TodasEntidades);
-    return arqs.SQL(
-        "select a.codAudesp as CodOrgao, b.cpf as cpfgestor, b.data_inicio as dtInicio, b.data_fim as dtFim, "
-        "a.nome as DescOrgao, " + tipoOrgaoCase("A") + " AS TipoOrgao, a.cgc as CNPJOrgao, b.nome as NomeGestor, "
-        "b.cargo as CargoGestor, b.endereco||','||coalesce(b.numero,0) as LograResGestor, "
-        "b.bairro as SetorLograGestor, b.municipio as cidadeLograGestor, b.estado as UgCidadeLograGestor, "
-        "b.cep as CEPLograGestor, b.dddfone||b.fone as FoneGestor, b.email as emailGestor "
-        "from tabempresa a left join responsaveis b on b.empresa = a.empresa "
-        "and substring(b.tipo_resp from 1 for 1) in ('1','2')" + emExercicio.sql +
-        "where a.empresa = ?",
-        params);
+db::Sql gestores(const RunContext& ctx) {
+    return "select a.codAudesp as CodOrgao, b.cpf as cpfgestor, b.data_inicio as dtInicio, b.data_fim as dtFim, "
+           "a.nome as DescOrgao, " + tipoOrgaoCase("A") + " AS TipoOrgao, a.cgc as CNPJOrgao, b.nome as NomeGestor, "
+           "b.cargo as CargoGestor, b.endereco||','||coalesce(b.numero,0) as LograResGestor, "
+           "b.bairro as SetorLograGestor, b.municipio as cidadeLograGestor, b.estado as UgCidadeLograGestor, "
+           "b.cep as CEPLograGestor, b.dddfone||b.fone as FoneGestor, b.email as emailGestor "
+           "from tabempresa a left join responsaveis b on b.empresa = a.empresa "
+           "and substring(b.tipo_resp from 1 for 1) in ('1','2')" +
+           responsavelEmExercicio("b", ctx) + db::Sql("where a.empresa = ?", {ctx.entidade});
 }
 
-void validaGestor(TDMArqs& arqs, const db::Row& r) {
+void validaGestor(Geracao& g, const db::Row& r) {
     if (!Empty(r["cpfgestor"].asString())) return;
-    arqs.Log("M.ORGAO.0001", "Gestor do Orgão inválido", "E", arqs.Arq,
-             "Campo \"Gestor do Orgão\" não foi informado",
-             "Entre no Módulo Gerador TXT, clique no botão configurações e Informe os devidos responsáveis",
-             arqs.Seq);
+    g.loga("M.ORGAO.0001", "Gestor do Orgão inválido", "E", "Campo \"Gestor do Orgão\" não foi informado",
+           "Entre no Módulo Gerador TXT, clique no botão configurações e Informe os devidos responsáveis");
 }
 
 }  // namespace
 
-void ORGAO(TDMArqs& arqs, const std::string& mes) {
-    arqs.Criar_Arquivo("ORGAO.TXT");
-    const db::DataSet gestores = consultaGestores(arqs, mes);
-    const std::string inicio = primeiroDiaDoMes(mes, arqs.Exerc);
-    const std::string fim = ultimoDiaDoMes(mes, arqs.Exerc);
+constexpr LayoutArquivo kLayoutORGAO{"ORGAO", Entrega::Mensal, 413, kRegistros};
+static_assert(kLayoutORGAO.consistente());
 
-    for (const db::Row r : gestores) {
-        validaGestor(arqs, r);
-        arqs.GravaLinha(arqs.Ret("N", "10", 2)                                     //   1 record type
-                        + arqs.Ret("N", r["CodOrgao"].asString(), 2)               //   3 organ code
-                        + arqs.Ret("N", r["cpfgestor"].asString(), 11)             //   5 head's CPF
-                        + arqs.Ret("S", inicio, 8)                                 //  16 period start
-                        + arqs.Ret("S", fim, 8)                                    //  24 period end
-                        + arqs.Ret("S", r["DescOrgao"].asString(), 50)             //  32 organ name
-                        + arqs.Ret("N", r["TipoOrgao"].asString(), 2)              //  82 organ type
-                        + arqs.Ret("N", r["CNPJOrgao"].asString(), 14)             //  84 organ CNPJ
-                        + arqs.Ret("S", r["NomeGestor"].asString(), 50)            //  98 head's name
-                        + arqs.Ret("S", r["CargoGestor"].asString(), 50)           // 148 head's position
-                        + arqs.Ret("S", r["LograResGestor"].asString(), 50)        // 198 street and number
-                        + arqs.Ret("S", r["SetorLograGestor"].asString(), 20)      // 248 district
-                        + arqs.Ret("S", r["cidadeLograGestor"].asString(), 20)     // 268 city
-                        + arqs.Ret("S", r["UgCidadeLograGestor"].asString(), 2)    // 288 state
-                        + arqs.Ret("N", r["CEPLograGestor"].asString(), 8)         // 290 postal code
-                        + arqs.Ret("N", r["FoneGestor"].asString(), 10)            // 298 telephone
-                        + arqs.Ret("S", r["emailGestor"].asString(), 100)          // 308 e-mail
-                        + arqs.Ret("N", std::to_string(arqs.Seq), 6));             // 408 line number
+void ORGAO(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayoutORGAO, "ORGAO.TXT");
+    const std::string inicio = g.ctx.primeiroDia();
+    const std::string fim = g.ctx.ultimoDia();
+    for (const db::Row r : g.db.SQL(gestores(g.ctx))) {
+        validaGestor(g, r);
+        g.arq.grava(kRegistro10, {r["CodOrgao"], r["cpfgestor"], inicio, fim, r["DescOrgao"], r["TipoOrgao"],
+                                  r["CNPJOrgao"], r["NomeGestor"], r["CargoGestor"], r["LograResGestor"],
+                                  r["SetorLograGestor"], r["cidadeLograGestor"], r["UgCidadeLograGestor"],
+                                  r["CEPLograGestor"], r["FoneGestor"], r["emailGestor"]});
     }
-    arqs.Fechar_Arquivo(405);
+    g.arq.Fechar_Arquivo();
 }
 
 }  // namespace lurpa::exporter

@@ -2,9 +2,8 @@
 // month, collected up to the month (record 10) — broken down by the bank account that received
 // it (record 11) and, within the account, by source of funds (record 12).
 
-#include "base/funcoes.h"
+#include "db/detail_index.h"
 #include "export/monthly/bank.h"
-#include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 #include "export/monthly/receita.h"
 
@@ -12,7 +11,24 @@ namespace lurpa::exporter {
 
 namespace {
 
-constexpr int kRegistro = 160;
+constexpr auto kCampos10 = junta(kBlocoDaRubrica, std::to_array<Campo>({
+                                                      {"Especificação da Receita", Tipo::S, 100},
+                                                      {"Valor Previsto Atualizado", Tipo::V, 13},
+                                                      {"Valor Arrecadado no Mês", Tipo::V, 13},
+                                                      {"Valor Arrecadado até o Mês", Tipo::V, 13},
+                                                  }));
+constexpr auto kCampos11 = junta(kBlocoDaRubrica, kBlocoDaConta,
+                                 std::to_array<Campo>({{"Valor Arrecadado", Tipo::V, 13}, brancos(104)}));
+constexpr auto kCampos12 = junta(kBlocoDaRubrica, kBlocoDaConta,
+                                 std::to_array<Campo>({
+                                     {"Fonte de Recursos", Tipo::N, 6},
+                                     {"Valor Arrecadado", Tipo::V, 13},
+                                     brancos(98),
+                                 }));
+constexpr Registro kRegistro10{"10", kCampos10};
+constexpr Registro kRegistro11{"11", kCampos11};
+constexpr Registro kRegistro12{"12", kCampos12};
+constexpr Registro kRegistros[] = {kRegistro10, kRegistro11, kRegistro12};
 
 // Entries of the month whose cash account belongs to another unit than the budget line.
 // Parameters: the entity, the month.
@@ -122,7 +138,7 @@ constexpr std::string_view kEspecificacaoDaDeducao =
 
 // Query A: forecast, month and year-to-date collection of every revenue code of the entity's
 // budgetary lines. Each part's parameters: the month three times, then the entity.
-std::string receitaPorRubrica() {
+db::Sql receitaPorRubrica(const RunContext& ctx) {
     const std::string receita =
         "SELECT C.codaudesp AS CodOrgao, d.codaudesp as CodUnidade,"
         " substring(e.Codre_Origem from 1 for 11) AS Rubrica, f.nomre as Especificacao, "
@@ -148,7 +164,10 @@ std::string receitaPorRubrica() {
         " INNER JOIN TABUNIDADE D ON D.CODLO = B.codlorec"
         " INNER JOIN RECTAB E ON E.CODRE = A.CODRE"
         " WHERE A.CODRE_REF LIKE '95%' AND B.EMPRESA IN (?) GROUP BY 1,2,3";
-    return receita + " UNION ALL " + reducoes + " UNION ALL " + deducoes;
+    const std::int64_t m = ctx.mes;
+    const db::Params parametros{m, m, m, ctx.entidade};
+    return db::Sql(receita, parametros) + " UNION ALL " + db::Sql(reducoes, parametros) + " UNION ALL " +
+           db::Sql(deducoes, parametros);
 }
 
 // Queries B and C: the month's collection by bank account and by source of funds. Ordinary
@@ -159,84 +178,39 @@ constexpr PartesDaReceita kArrecadacao{{
     {"and b.codre like '95%' and cast(a.varec as numeric(14,2)) < 0", "sum(a.varec * -1)"},
 }};
 
-void verificaUnidadeDasContas(TDMArqs& arqs, int mes) {
-    for (const db::Row r : arqs.Consulta(kUnidadeDaConta, {arqs.TodasEntidades, std::int64_t{mes}})) {
-        arqs.Log("M.REC.0001", "Unidade Orçamentária da Receita Inválida", "E", arqs.Arq,
-                 "Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita " +
-                     r["nlanc"].asString(),
-                 "Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto", arqs.Seq);
+void verificaUnidadeDasContas(Geracao& g) {
+    for (const db::Row r : g.db.Consulta(db::Sql(kUnidadeDaConta, {g.ctx.entidade, std::int64_t{g.ctx.mes}}))) {
+        g.loga("M.REC.0001", "Unidade Orçamentária da Receita Inválida", "E",
+               "Unidade da Receita diferente da Unidade da Conta Bancária para o lançamento de Receita " +
+                   r["nlanc"].asString(),
+               "Entre no Módulo Contas > Menu Receita > 1 - Lancamento e efetue o acerto");
     }
-}
-
-void gravaRubrica(TDMArqs& arqs, const db::Row& r) {
-    arqs.GravaLinha(arqs.Ret("N", "10", 2)                                       // 1 record type
-                    + arqs.Ret("N", r["CodOrgao"].asString(), 2)                 // 3 organ code
-                    + arqs.Ret("N", r["CodUnidade"].asString(), 2)               // 5 unit code
-                    + arqs.Ret("N", Peganumero(r["Rubrica"].asString()), 9)      // 7 revenue code
-                    + arqs.Ret("S", r["Especificacao"].asString(), 100)          // 16 its name
-                    + arqs.Ret("V", r["VlPrevisto"].asString(), 13)              // 116 updated forecast
-                    + arqs.Ret("V", r["VlArrecadadoMes"].asString(), 13)         // 129 collected in the month
-                    + arqs.Ret("V", r["VlArrecadadoAcumulado"].asString(), 13)   // 142 collected up to the month
-                    + arqs.Ret("N", std::to_string(arqs.Seq), 6));               // 155 sequence
-}
-
-void gravaConta(TDMArqs& arqs, const db::Row& c) {
-    arqs.GravaLinha(arqs.Ret("N", "11", 2)                                       // 1 record type
-                    + arqs.Ret("N", c["CodOrgao"].asString(), 2)                 // 3 organ code
-                    + arqs.Ret("N", c["CodUnidade"].asString(), 2)               // 5 unit code
-                    + arqs.Ret("N", Peganumero(c["Rubrica"].asString()), 9)      // 7 revenue code
-                    + arqs.Ret("N", c["banco"].asString(), 3)                    // 16 bank
-                    + arqs.Ret("N", c["agencia"].asString(), 4)                  // 19 agency
-                    + arqs.Ret("N", c["conta"].asString(), 12)                   // 23 account
-                    + arqs.Ret("S", c["dvconta"].asString(), 1)                  // 35 check digit
-                    + arqs.Ret("N", c["tipoconta"].asString(), 2)                // 36 account type
-                    + arqs.Ret("V", c["VlReceita"].asString(), 13)               // 38 collected on the account
-                    + arqs.Ret("S", "", 104)                                     // 51 filler
-                    + arqs.Ret("N", std::to_string(arqs.Seq), 6));               // 155 sequence
-}
-
-void gravaFonte(TDMArqs& arqs, const db::Row& f) {
-    arqs.GravaLinha(arqs.Ret("N", "12", 2)                                       // 1 record type
-                    + arqs.Ret("N", f["CodOrgao"].asString(), 2)                 // 3 organ code
-                    + arqs.Ret("N", f["CodUnidade"].asString(), 2)               // 5 unit code
-                    + arqs.Ret("N", Peganumero(f["Rubrica"].asString()), 9)      // 7 revenue code
-                    + arqs.Ret("N", f["banco"].asString(), 3)                    // 16 bank
-                    + arqs.Ret("N", f["agencia"].asString(), 4)                  // 19 agency
-                    + arqs.Ret("N", f["conta"].asString(), 12)                   // 23 account
-                    + arqs.Ret("S", f["dvconta"].asString(), 1)                  // 35 check digit
-                    + arqs.Ret("N", f["tipoconta"].asString(), 2)                // 36 account type
-                    + arqs.Ret("N", fonteDeRecursos(f), 6)                       // 38 source of funds
-                    + arqs.Ret("V", f["VlReceita"].asString(), 13)               // 44 collected from the source
-                    + arqs.Ret("S", "", 98)                                      // 57 filler
-                    + arqs.Ret("N", std::to_string(arqs.Seq), 6));               // 155 sequence
 }
 
 }  // namespace
 
-void REC(TDMArqs& arqs, const std::string& mes) {
-    arqs.Criar_Arquivo(nomeArquivoMensal("REC", mes, arqs.Exerc));
-    const int m = mesDoArquivo(mes);
-    verificaUnidadeDasContas(arqs, m);
+constexpr LayoutArquivo kLayoutREC{"REC", Entrega::Mensal, 160, kRegistros};
+static_assert(kLayoutREC.consistente());
 
-    db::Params porRubrica;
-    for (int parte = 0; parte < 3; ++parte) {
-        porRubrica.insert(porRubrica.end(), {std::int64_t{m}, std::int64_t{m}, std::int64_t{m}, arqs.TodasEntidades});
-    }
-    const db::DataSet rubricas = arqs.SQL(receitaPorRubrica(), porRubrica);
-    const auto porConta = lancamentosDoMes(DetalheDaReceita::Conta, kArrecadacao, arqs.TodasEntidades, m);
-    const db::DataSet contas = arqs.Consulta(porConta.sql, porConta.params);
-    const auto porFonte = lancamentosDoMes(DetalheDaReceita::Fonte, kArrecadacao, arqs.TodasEntidades, m);
-    const db::DataSet fontes = arqs.Consulta(porFonte.sql, porFonte.params);
-
+void REC(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayoutREC, g.ctx.nomeMensal("REC"));
+    verificaUnidadeDasContas(g);
+    const db::DataSet rubricas = g.db.SQL(receitaPorRubrica(g.ctx));
+    const db::DataSet contas = g.db.Consulta(lancamentosDoMes(DetalheDaReceita::Conta, kArrecadacao, g.ctx));
+    const db::DataSet fontes = g.db.Consulta(lancamentosDoMes(DetalheDaReceita::Fonte, kArrecadacao, g.ctx));
+    const db::DetailIndex contasDaRubrica(contas, chaveDaRubrica());
+    const db::DetailIndex fontesDaConta(fontes, chaveDaConta());
     for (const db::Row r : rubricas) {
         if (r["VlArrecadadoMes"].asDecimal().isZero()) continue;  // nothing collected this month
-        gravaRubrica(arqs, r);
-        for (const db::Row c : contasDaRubrica(contas, r)) {
-            gravaConta(arqs, c);
-            for (const db::Row f : fontesDaConta(fontes, c)) gravaFonte(arqs, f);
+        g.arq.grava(kRegistro10, blocoDaRubrica(r) + Valores{r["Especificacao"], r["VlPrevisto"],
+                                                             r["VlArrecadadoMes"], r["VlArrecadadoAcumulado"]});
+        for (const db::Row& c : contasDaRubrica.of(r)) {
+            g.arq.grava(kRegistro11, blocoDaRubrica(c) + blocoDaConta(c) + Valores{c["VlReceita"]});
+            for (const db::Row& f : fontesDaConta.of(c))
+                g.arq.grava(kRegistro12, blocoDaRubrica(f) + blocoDaConta(f) + Valores{fonteDeRecursos(f), f["VlReceita"]});
         }
     }
-    arqs.Fechar_Arquivo(kRegistro - 8);
+    g.arq.Fechar_Arquivo();
 }
 
 }  // namespace lurpa::exporter

@@ -1,7 +1,7 @@
 #include "export/monthly/receita.h"
 
+#include "base/funcoes.h"
 #include "export/monthly/bank.h"
-#include "export/monthly/common.h"
 
 namespace lurpa::exporter {
 
@@ -40,41 +40,43 @@ std::string_view agrupamento(DetalheDaReceita detalhe) {
     return {};
 }
 
-// One part of the union. Parameters: the entity, the month.
-std::string parte(DetalheDaReceita detalhe, const ParteDaReceita& p, bool deducao) {
-    return "select c.codaudesp as CodOrgao, d.codaudesp as CodUnidade, " +
+// One part of the union.
+db::Sql parte(DetalheDaReceita detalhe, const ParteDaReceita& p, bool deducao, const RunContext& ctx) {
+    return db::Sql("select c.codaudesp as CodOrgao, d.codaudesp as CodUnidade, " +
            std::string(deducao ? kRubricaDaDeducao : kRubricaDaReceita) + " as Rubrica" +
            colunasDoDetalhe(detalhe) + ", " + std::string(p.valor) + " as VlReceita" +  //
            std::string(kLancamentos) + std::string(deducao ? kDeducao : std::string_view{}) +
            " where b.empresa in (?)"
            " and extract(month from a.dtlan) = ?"
            " and b.extra = 'N' " +
-           std::string(p.condicao) + std::string(agrupamento(detalhe));
+           std::string(p.condicao) + std::string(agrupamento(detalhe)),
+                   {ctx.entidade, std::int64_t{ctx.mes}});
 }
 
 }  // namespace
 
-ConsultaDaReceita lancamentosDoMes(DetalheDaReceita detalhe, const PartesDaReceita& partes,
-                                   const std::string& entidade, int mes) {
-    ConsultaDaReceita consulta;
+db::Sql lancamentosDoMes(DetalheDaReceita detalhe, const PartesDaReceita& partes, const RunContext& ctx) {
+    db::Sql consulta;
     for (std::size_t i = 0; i < partes.size(); ++i) {
-        if (i > 0) consulta.sql += " union all ";
-        consulta.sql += parte(detalhe, partes[i], i == partes.size() - 1);
-        consulta.params.insert(consulta.params.end(), {entidade, std::int64_t{mes}});
+        if (i > 0) consulta += " union all ";
+        consulta += parte(detalhe, partes[i], i == partes.size() - 1, ctx);
     }
     return consulta;
 }
 
-std::vector<db::Row> contasDaRubrica(const db::DataSet& contas, const db::Row& rubrica) {
-    return filtra(contas, rubrica, {{"CodOrgao", "CodOrgao"}, {"CodUnidade", "CodUnidade"}, {"Rubrica", "Rubrica"}});
+const std::vector<std::string>& chaveDaRubrica() {
+    static const std::vector<std::string> chave{"CodOrgao", "CodUnidade", "Rubrica"};
+    return chave;
 }
 
-std::vector<db::Row> fontesDaConta(const db::DataSet& fontes, const db::Row& conta) {
-    return filtra(fontes, conta, {{"CodOrgao", "CodOrgao"}, {"CodUnidade", "CodUnidade"}, {"Rubrica", "Rubrica"},
-                                  {"banco", "banco"}, {"agencia", "agencia"}, {"conta", "conta"},
-                                  {"dvconta", "dvconta"}, {"tipoconta", "tipoconta"}});
+const std::vector<std::string>& chaveDaConta() {
+    static const std::vector<std::string> chave{"CodOrgao", "CodUnidade", "Rubrica", "banco",
+                                                "agencia",  "conta",      "dvconta", "tipoconta"};
+    return chave;
 }
 
-int mesDoArquivo(const std::string& mes) { return std::stoi(mes); }
+Valores blocoDaRubrica(const db::Row& r) { return {r["CodOrgao"], r["CodUnidade"], Peganumero(r["Rubrica"].asString())}; }
+
+Valores blocoDaConta(const db::Row& r) { return {r["banco"], r["agencia"], r["conta"], r["dvconta"], r["tipoconta"]}; }
 
 }  // namespace lurpa::exporter

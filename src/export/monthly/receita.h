@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "db/dataset.h"
-#include "db/firebird.h"
+#include "db/sql.h"
+#include "export/engine/generator.h"
+#include "export/engine/layout.h"
+#include "export/engine/run_context.h"
 
 namespace lurpa::exporter {
 
@@ -32,27 +35,34 @@ struct ParteDaReceita {
 // joins the entry's deduction (recorc_deducoes r) and takes its court code as the Rubrica.
 using PartesDaReceita = std::array<ParteDaReceita, 3>;
 
-struct ConsultaDaReceita {
-    std::string sql;
-    db::Params params;
-};
-
 // The month's entries of the entity on budgetary lines (extra = 'N'), grouped at `detalhe`,
 // with the columns CodOrgao, CodUnidade, Rubrica, [banco, agencia, conta, dvconta,
 // tipoconta, [fongrupo, foncodigo, vingrupo,]] VlReceita. The Rubrica is the first 11
 // characters of the revenue code's origin code, or for a deduction the whole 12-character
 // court code ("91110.00.0.0").
-ConsultaDaReceita lancamentosDoMes(DetalheDaReceita detalhe, const PartesDaReceita& partes,
-                                   const std::string& entidade, int mes);
+db::Sql lancamentosDoMes(DetalheDaReceita detalhe, const PartesDaReceita& partes, const RunContext& ctx);
 
-// The rows of a record-11 query that belong to a record-10 row: same organ, unit and Rubrica.
-std::vector<db::Row> contasDaRubrica(const db::DataSet& contas, const db::Row& rubrica);
+// The columns that tie a record 11 to its record 10 (organ, unit, Rubrica), and a record 12
+// to its record 11 (those and the five bank fields): the keys of their detail indexes.
+const std::vector<std::string>& chaveDaRubrica();
+const std::vector<std::string>& chaveDaConta();
 
-// The rows of a record-12 query that belong to a record-11 row: same organ, unit, Rubrica and
-// five bank fields.
-std::vector<db::Row> fontesDaConta(const db::DataSet& fontes, const db::Row& conta);
+// Positions 3 to 15 of every record of both files: organ, unit and revenue code.
+inline constexpr auto kBlocoDaRubrica = std::to_array<Campo>({
+    {"Código do Órgão", Tipo::N, 2},
+    {"Código da Unidade", Tipo::N, 2},
+    {"Rubrica da Receita", Tipo::N, 9},
+});
+Valores blocoDaRubrica(const db::Row& r);
 
-// The month as a query parameter: extract(month from ...) = ? takes a number.
-int mesDoArquivo(const std::string& mes);
+// The bank account that received (or returned) the money, positions 16 to 37.
+inline constexpr auto kBlocoDaConta = std::to_array<Campo>({
+    {"Banco", Tipo::N, 3},
+    {"Agência", Tipo::N, 4},
+    {"Conta Corrente", Tipo::N, 12},
+    {"Dígito da Conta", Tipo::S, 1},
+    {"Tipo de Conta", Tipo::N, 2},
+});
+Valores blocoDaConta(const db::Row& r);
 
 }  // namespace lurpa::exporter

@@ -356,9 +356,7 @@ QWidget* TFrmGeraOrdix::campo(CampoDeGeracao campo) const {
 }
 
 void TFrmGeraOrdix::GravaIniGeracao() {
-    exporter::gravaUltimaGeracao(exporter::arquivoUltimaGeracao(dm_.iniFile()),
-                                 {tipo_->currentIndex(), mes_->currentIndex(), entidade_->currentIndex(),
-                                  caminho_->text().toStdString()});
+    exporter::lembraEscolhas(dm_, escolhas());
 }
 
 void TFrmGeraOrdix::confirmar() {
@@ -386,7 +384,7 @@ void TFrmGeraOrdix::disableForRun() {
 void TFrmGeraOrdix::startRun(const exporter::EscolhasDeGeracao& escolhas) {
     log_.clear();  // the run empties the validation log as it starts
     grade_->setRowCount(0);
-    auto geradores = geradores_.value_or(exporter::geradoresDoTipo(escolhas.tipoArq));
+    auto geradores = geradores_.value_or(exporter::geradoresDoTipo(exporter::contextoDasEscolhas(escolhas, false).tipo));
     run_ = std::make_unique<GenerationThread>(dm_, escolhas, zip_->isChecked(), std::move(geradores));
     connectRun();
     run_->start();
@@ -494,7 +492,8 @@ void TFrmGeraOrdix::showWait(const QString& text) {
 void TFrmGeraOrdix::closeWait() { aguarde_.reset(); }
 
 reports::Report TFrmGeraOrdix::relatorioDeErros() const {
-    return exporter::relatorioDeErros(log_, entidade_->currentText().toStdString(), mes_->currentText().toStdString());
+    const auto cabecalho = exporter::cabecalhoDoRelatorio(dm_, escolhas());
+    return exporter::relatorioDeErros(log_, cabecalho.entidade, cabecalho.mes);
 }
 
 void TFrmGeraOrdix::imprimir() { reports::ui::previewReport(relatorioDeErros(), this); }

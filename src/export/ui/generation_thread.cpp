@@ -29,8 +29,7 @@ void GenerationThread::fileListCleared() {
 
 void GenerationThread::run() {
     try {
-        outcome_ = arqs_.Gera_arquivos(escolhas_.tipoArq, escolhas_.entidade, escolhas_.caminho, escolhas_.mes,
-                                       zipar_, geradores_);
+        outcome_ = arqs_.Gera_arquivos(exporter::contextoDasEscolhas(escolhas_, zipar_), geradores_);
     } catch (...) {
         error_ = std::current_exception();  // the window hands it to the exception handler
     }

@@ -21,59 +21,72 @@ using tavudb::demo::Row;
 
 const char* const kConfigure = "Clique no botão Configurações e informe";
 
+// A file of the run's tests: a text record and an amount record, 18 characters a line.
+constexpr auto kCamposTexto = std::to_array<Campo>({{"Texto", Tipo::S, 10}});
+constexpr auto kCamposValor = std::to_array<Campo>({{"Valor", Tipo::V, 10}});
+constexpr Registro kTexto{"10", kCamposTexto};
+constexpr Registro kValor{"20", kCamposValor};
+constexpr Registro kRegistros[] = {kTexto, kValor};
+constexpr LayoutArquivo kLayout{"AAA", Entrega::Mensal, 18, kRegistros};
+static_assert(kLayout.consistente());
+
 // What the generators of a test saw.
 std::vector<std::string> g_chamadas;
+TDMArqs* g_arqs = nullptr;  // the run under test, for the generator that cancels it
 
-void geradorComAdvertencia(TDMArqs& a, const std::string& mes) {
+void geradorComAdvertencia(Geracao& g) {
+    const std::string mes = g.ctx.mesTexto();
     g_chamadas.push_back("A" + mes);
-    a.Criar_Arquivo("AAA" + mes + ".txt");
-    a.Log("M.AAA.0001", "aviso", "A", a.Arq, "p", "s", a.Seq);
-    a.GravaLinha("10" + a.Ret("S", a.Exerc + a.CodMun + a.EntidadeTCE, 10));
-    a.Fechar_Arquivo(2);
+    g.arq.Criar_Arquivo(kLayout, "AAA" + mes + ".txt");
+    g.loga("M.AAA.0001", "aviso", "A", "p", "s");
+    g.arq.grava(kTexto, {g.ctx.exercTexto() + g.ctx.codMunicipio + g.ctx.entidadeTCE});
+    g.arq.Fechar_Arquivo();
 }
 
-void geradorVazio(TDMArqs& a, const std::string& mes) {
-    g_chamadas.push_back("B" + mes);
-    a.Criar_Arquivo("BBB.TXT");
-    a.Fechar_Arquivo(10);
+void geradorVazio(Geracao& g) {
+    g_chamadas.push_back("B" + g.ctx.mesTexto());
+    g.arq.Criar_Arquivo(kLayout, "BBB.TXT");
+    g.arq.Fechar_Arquivo();
 }
 
-void geradorComErro(TDMArqs& a, const std::string& mes) {
-    g_chamadas.push_back("E" + mes);
-    a.Criar_Arquivo("EEE.TXT");
-    a.Log("M.EEE.0001", "erro", "E", a.Arq, "p", "s", a.Seq);
-    a.GravaLinha("10");
-    a.Fechar_Arquivo(0);
+void geradorComErro(Geracao& g) {
+    g_chamadas.push_back("E" + g.ctx.mesTexto());
+    g.arq.Criar_Arquivo(kLayout, "EEE.TXT");
+    g.loga("M.EEE.0001", "erro", "E", "p", "s");
+    g.arq.grava(kTexto, {""});
+    g.arq.Fechar_Arquivo();
 }
 
-void geradorCancelado(TDMArqs& a, const std::string& mes) {
-    g_chamadas.push_back("C" + mes);
-    a.Criar_Arquivo("CCC.TXT");
-    a.GravaLinha("10");
-    a.Cancelar();  // the user presses "Cancelar" while the file is written
-    a.GravaLinha("11");
-    a.Fechar_Arquivo(2);
+void geradorCancelado(Geracao& g) {
+    g_chamadas.push_back("C" + g.ctx.mesTexto());
+    g.arq.Criar_Arquivo(kLayout, "CCC.TXT");
+    g.arq.grava(kTexto, {"x"});
+    g_arqs->Cancelar();  // the user presses "Cancelar" while the file is written
+    g.arq.grava(kTexto, {"y"});
+    g.arq.Fechar_Arquivo();
 }
 
-void geradorQueFalha(TDMArqs& a, const std::string& mes) {
-    g_chamadas.push_back("F" + mes);
-    a.Criar_Arquivo("FFF.TXT");
-    a.GravaLinha("10");
-    a.GravaLinha(a.Ret("V", "não é número", 8));
+void geradorQueFalha(Geracao& g) {
+    g_chamadas.push_back("F" + g.ctx.mesTexto());
+    g.arq.Criar_Arquivo(kLayout, "FFF.TXT");
+    g.arq.grava(kTexto, {"x"});
+    g.arq.grava(kValor, {"não é número"});
 }
 
-void geradorQuePerdeUmArquivo(TDMArqs& a, const std::string& mes) {
-    geradorVazio(a, mes);
-    fs::remove(db::pathFromUtf8(a.ListaArq.back()));  // gone before the archive is made
+void geradorQuePerdeUmArquivo(Geracao& g) {
+    geradorVazio(g);
+    fs::remove(g.ctx.pasta / "BBB.TXT");  // gone before the archive is made
 }
 
-const std::vector<GeneratorEntry> kSucesso = {{"AAA", &geradorComAdvertencia}, {"BBB", &geradorVazio}};
+const std::vector<GeneratorEntry> kSucesso = {{"AAA", &geradorComAdvertencia, &kLayout},
+                                              {"BBB", &geradorVazio, &kLayout}};
 
 // A small database that passes every check for entity 1: each test spoils what its case needs.
 class GenerationRunTest : public ::testing::Test {
 protected:
     GenerationRunTest() : dm_(tavu_.iniFile()), arqs_(dm_, observer_) {
         g_chamadas.clear();
+        g_arqs = &arqs_;
         fs::create_directories(saida_);
         linhas("CADCLI", {"MEXER", "EST", "COD_MUNIC"}, {{"2018", "GO", "52001"}});
         linhas("TABEMPRESA", {"EMPRESA", "NOME", "TIPO", "CODAUDESP"}, {{1, "PREFEITURA", 1, 101}});
@@ -96,7 +109,7 @@ protected:
 
     RunOutcome gera(const std::string& tipo, const std::string& mes,
                     const std::vector<GeneratorEntry>& geradores = kSucesso, const std::string& entidade = "1") {
-        return arqs_.Gera_arquivos(tipo, entidade, db::utf8FromPath(saida_), mes, true, geradores);
+        return arqs_.Gera_arquivos(contextoDaEscolha(tipo, mes, entidade, saida_, true), geradores);
     }
 
     std::vector<std::string> textos() const {
@@ -133,8 +146,8 @@ TEST_P(PreCheckTest, RefusesTheRunWhateverEntityIsChosen) {
     for (const char* sql : GetParam().sql) executa(sql);
     EXPECT_EQ(gera("MENSAL", "03 - MARÇO"), RunOutcome::RefusedByPreChecks);
 
-    ASSERT_EQ(arqs_.CdsLog.size(), 1u);
-    const LogEntry& e = arqs_.CdsLog[0];
+    ASSERT_EQ(arqs_.CdsLog().size(), 1u);
+    const LogEntry& e = arqs_.CdsLog()[0];
     EXPECT_EQ(e.erro, GetParam().erro);
     EXPECT_EQ(e.descricao, GetParam().descricao);
     EXPECT_EQ(e.problema, GetParam().problema);
@@ -199,7 +212,7 @@ TEST_F(GenerationRunTest, EntityWithoutAllocationsIsCheckedWhenChosen) {
         EXPECT_EQ(messenger_.shown.at(0).kind, MsgKind::Warning);
     }
     EXPECT_TRUE(g_chamadas.empty());
-    EXPECT_TRUE(arqs_.CdsLog.empty());
+    EXPECT_TRUE(arqs_.CdsLog().empty());
 }
 
 TEST_F(GenerationRunTest, EntriesWithoutCourtSequenceBlockOnlyTheMonthlyBalanceOfTheirMonth) {
@@ -232,11 +245,10 @@ TEST_F(GenerationRunTest, SuccessWithWarningsIsZipped) {
     EXPECT_EQ(g_chamadas, (std::vector<std::string>{"A03", "B03"}));
     EXPECT_EQ(textos(), std::vector<std::string>{"Arquivos gerados com Sucesso!!!"});
     EXPECT_EQ(messenger_.shown[0].kind, MsgKind::Information);
-    EXPECT_EQ(arqs_.Exerc, "2018");
-    EXPECT_EQ(arqs_.CodMun, "52001");
-    EXPECT_EQ(arqs_.EntidadeTCE, "101");
-    EXPECT_EQ(arqs_.DtGeracao.size(), 8u);
-    EXPECT_EQ(arqs_.NomeZip, "NORVA_MENSAL_1_03.zip");
+    EXPECT_EQ(arqs_.contexto().exercicio, 2018);
+    EXPECT_EQ(arqs_.contexto().codMunicipio, "52001");
+    EXPECT_EQ(arqs_.contexto().entidadeTCE, "101");
+    EXPECT_EQ(arqs_.NomeZip(), "NORVA_MENSAL_1_03.zip");
     EXPECT_EQ(observer_.listCleared, 1);
     ASSERT_EQ(observer_.finished.size(), 2u);
     EXPECT_EQ(observer_.finished[0].state, FileState::ComAdvertencia);
@@ -244,47 +256,47 @@ TEST_F(GenerationRunTest, SuccessWithWarningsIsZipped) {
     EXPECT_EQ(observer_.waits, std::vector<std::string>{"Aguarde...\rCompactando arquivos"});
     EXPECT_EQ(observer_.waitsFinished, 1);
     EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "BBB.TXT", "NORVA_MENSAL_1_03.zip"}));
-    EXPECT_EQ(arqs_.ListaArq, (std::vector<std::string>{db::utf8FromPath(saida_ / "AAA03.txt"),
-                                                         db::utf8FromPath(saida_ / "BBB.TXT")}));
+    EXPECT_EQ(arqs_.ListaArq(), (std::vector<fs::path>{saida_ / "AAA03.txt", saida_ / "BBB.TXT"}));
 }
 
 TEST_F(GenerationRunTest, ErrorsEndWithoutArchive) {
-    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia}, {"EEE", &geradorComErro}}), RunOutcome::Errors);
+    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia, &kLayout}, {"EEE", &geradorComErro, &kLayout}}), RunOutcome::Errors);
     EXPECT_EQ(textos(), std::vector<std::string>{"Arquivos gerados com Erro!!!"});
     EXPECT_EQ(messenger_.shown[0].kind, MsgKind::Error);
     EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "EEE.TXT"}));
 }
 
 TEST_F(GenerationRunTest, CancelIsASilentAbort) {
-    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia}, {"CCC", &geradorCancelado},
-                                    {"BBB", &geradorVazio}}),
+    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia, &kLayout},
+                                    {"CCC", &geradorCancelado, &kLayout},
+                                    {"BBB", &geradorVazio, &kLayout}}),
               RunOutcome::Cancelled);
     EXPECT_EQ(g_chamadas, (std::vector<std::string>{"A03", "C03"}));
     EXPECT_TRUE(messenger_.shown.empty());
     EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "CCC.TXT"}));
     std::ifstream in(saida_ / "CCC.TXT", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "10\r\n");  // no trailer
-    EXPECT_EQ(arqs_.UltimoResultado, RunOutcome::Cancelled);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "10x         000001\r\n");  // no trailer
+    EXPECT_EQ(arqs_.UltimoResultado(), RunOutcome::Cancelled);
 }
 
 TEST_F(GenerationRunTest, FailureIsRethrownAfterClosingTheFile) {
-    EXPECT_THROW(gera("MENSAL", "03", {{"FFF", &geradorQueFalha}, {"BBB", &geradorVazio}}), ConversionError);
-    EXPECT_EQ(arqs_.UltimoResultado, RunOutcome::Failed);
+    EXPECT_THROW(gera("MENSAL", "03", {{"FFF", &geradorQueFalha, &kLayout}, {"BBB", &geradorVazio, &kLayout}}), ConversionError);
+    EXPECT_EQ(arqs_.UltimoResultado(), RunOutcome::Failed);
     EXPECT_TRUE(messenger_.shown.empty());
     EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"FFF.TXT"});
     std::ifstream in(saida_ / "FFF.TXT", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "10\r\n");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "10x         000001\r\n");
 }
 
 TEST_F(GenerationRunTest, ArchiveFailureIsAnErrorAndLeavesNoArchive) {
-    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia}, {"BBB", &geradorQuePerdeUmArquivo}}),
+    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia, &kLayout}, {"BBB", &geradorQuePerdeUmArquivo, &kLayout}}),
               RunOutcome::Errors);
     ASSERT_EQ(textos().size(), 2u);
     EXPECT_EQ(textos()[0], "Arquivos gerados com Sucesso!!!");
     EXPECT_EQ(textos()[1].rfind("Erro ao compactar os arquivos: BBB.TXT", 0), 0u) << textos()[1];
     EXPECT_EQ(messenger_.shown[1].kind, MsgKind::Error);
-    EXPECT_EQ(arqs_.CdsLog.back().problema, textos()[1]);
-    EXPECT_EQ(arqs_.ErrosGeral, 1);
+    EXPECT_EQ(arqs_.CdsLog().back().problema, textos()[1]);
+    EXPECT_EQ(arqs_.ErrosGeral(), 1);
     EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"AAA03.txt"});
 }
 
@@ -296,11 +308,8 @@ TEST_F(GenerationRunTest, NothingWrittenLeavesNothingToPack) {
 }
 
 TEST_F(GenerationRunTest, KindsRunTheirOwnTable) {
-    EXPECT_EQ(partesDoProgresso("LOA"), 11);
-    EXPECT_EQ(partesDoProgresso("MENSAL"), 40);
-    EXPECT_EQ(partesDoProgresso("FOLHA"), 1);
-    ASSERT_FALSE(geradoresDoTipo("MENSAL").empty());
-    EXPECT_STREQ(geradoresDoTipo("MENSAL").front().codigo, "IDE");
+    ASSERT_FALSE(geradoresDoTipo(TipoEntrega::MENSAL).empty());
+    EXPECT_STREQ(geradoresDoTipo(TipoEntrega::MENSAL).front().codigo, "IDE");
 }
 
 }  // namespace

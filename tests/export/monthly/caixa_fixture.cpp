@@ -33,11 +33,8 @@ fs::path instala(const fs::path& pasta) {
 
 db::Date dia(int mes, int diaDoMes) { return db::Date{2018, mes, diaDoMes}; }
 
-CaixaTest::CaixaTest() : dm_(instala(pasta_.path())), arqs_(dm_, observer_) {
+CaixaTest::CaixaTest() : dm_(instala(pasta_.path())), gerador_(dm_, pasta_.path() / "TXT") {
     banco_.emplace(db::Attachment::open(lurpa::test::localParams(pasta_.path() / "ARQ2018" / "TAVU2018.FDB")));
-    arqs_.PathTXT = db::utf8FromPath(pasta_.path() / "TXT") + "/";
-    arqs_.Exerc = "2018";
-    arqs_.Entidade = arqs_.TodasEntidades = "1";
     linhas("TABEMPRESA", {"EMPRESA", "NOME", "TIPO", "CODAUDESP"},
            {{1, "PREFEITURA", 1, 1}, {2, "CÂMARA", 2, 2}});
     linhas("TABUNIDADE", {"PODER", "ORGAO", "UNIDADE", "CODLO", "NOME", "CODAUDESP"},
@@ -82,8 +79,8 @@ void CaixaTest::transferencia(db::Date data, int contaOrigem, int contadOrigem, 
 
 std::vector<std::string> CaixaTest::gera(Generator gerador, const std::string& codigo, const std::string& mes,
                                          int largura) {
-    gerador(arqs_, mes);
-    std::ifstream in(pasta_.path() / "TXT" / nomeArquivoMensal(codigo, mes, "2018"), std::ios::binary);
+    gerador_.roda(gerador, std::stoi(mes));
+    std::ifstream in(pasta_.path() / "TXT" / gerador_.ctx.nomeMensal(codigo), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<std::string> linhas;
     std::size_t inicio = 0;

@@ -15,8 +15,7 @@
 #include "db/firebird.h"
 #include "db/tdm.h"
 #include "demo/rows.h"
-#include "export/engine/tdmarqs.h"
-#include "export/engine/recording_observer.h"
+#include "export/engine/generator_harness.h"
 #include "support/temp_dir.h"
 
 namespace lurpa::exporter::test {
@@ -47,13 +46,12 @@ protected:
     // after checking that every line has the record length and ends with CR LF.
     std::vector<std::string> gera(Generator gerador, const std::string& codigo, const std::string& mes, int largura);
 
-    const std::vector<LogEntry>& log() const { return arqs_.CdsLog; }
+    const std::vector<LogEntry>& log() const { return gerador_.log(); }
 
     lurpa::test::TempDir pasta_;
     std::optional<db::Attachment> banco_;
     db::TDM dm_;
-    lurpa::test::RecordingObserver observer_;
-    TDMArqs arqs_;
+    lurpa::test::GeradorIsolado gerador_;
 };
 
 }  // namespace lurpa::exporter::test

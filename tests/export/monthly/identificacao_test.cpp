@@ -13,9 +13,8 @@
 #include "db/paths.h"
 #include "db/tdm.h"
 #include "db/value.h"
-#include "export/engine/recording_observer.h"
-#include "export/engine/tdmarqs.h"
-#include "export/monthly/common.h"
+#include "export/engine/encoder.h"
+#include "export/engine/generator_harness.h"
 #include "export/monthly/monthly.h"
 #include "support/tavudb_fixture.h"
 #include "support/temp_dir.h"
@@ -52,11 +51,7 @@ fs::path instalaSobre(const fs::path& dir, const fs::path& banco) {
 
 class IdentificacaoTest : public ::testing::Test {
 protected:
-    IdentificacaoTest() : dm_(instalaSobre(dir_.path(), tavu_.path())), arqs_(dm_, observer_) {
-        fs::create_directories(dir_.path() / "txt");
-        arqs_.PathTXT = db::utf8FromPath(dir_.path() / "txt") + "/";
-        arqs_.TodasEntidades = std::to_string(kEntidade);
-        arqs_.Exerc = "2018";
+    IdentificacaoTest() : dm_(instalaSobre(dir_.path(), tavu_.path())), gerador_(dm_, dir_.path() / "txt") {
         exec("INSERT INTO CADCLI (MEXER, COD_MUNIC) VALUES ('2018', '0987')");
     }
 
@@ -84,31 +79,15 @@ protected:
               p.oab ? db::Value(std::string(p.oab)) : db::Value(db::Null{})});
     }
 
-    // The lines of a written file. Every line, trailer included, must have exactly `largura`
-    // bytes and end with CR LF.
     std::vector<std::string> linhas(const std::string& arquivo, std::size_t largura) const {
-        std::ifstream in(dir_.path() / "txt" / arquivo, std::ios::binary);
-        EXPECT_TRUE(in) << arquivo << " was not written";
-        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        std::vector<std::string> lines;
-        for (std::size_t pos = 0; pos < bytes.size();) {
-            const std::size_t end = bytes.find("\r\n", pos);
-            if (end == std::string::npos) {
-                ADD_FAILURE() << arquivo << ": the last line does not end with CR LF";
-                break;
-            }
-            lines.push_back(bytes.substr(pos, end - pos));
-            EXPECT_EQ(lines.back().size(), largura) << arquivo << " line " << lines.size();
-            pos = end + 2;
-        }
-        return lines;
+        return gerador_.linhas(arquivo, largura);
     }
+    const std::vector<LogEntry>& log() const { return gerador_.log(); }
 
     test::TempDir dir_;
     test::TavuDb tavu_;
     db::TDM dm_;
-    test::RecordingObserver observer_;
-    TDMArqs arqs_;
+    test::GeradorIsolado gerador_;
 };
 
 // Field of a line by its 1-based position and width, as the layouts give them.
@@ -128,10 +107,10 @@ class IdeTipoTest : public IdentificacaoTest, public ::testing::WithParamInterfa
 
 TEST_P(IdeTipoTest, BalanceTypeOfTheEntity) {
     entidade(GetParam().nome, GetParam().tipo, std::int64_t{1});
-    IDE(arqs_, "01");
+    gerador_.roda(IDE, 1);
     const auto lines = linhas("IDE.TXT", 28);
     ASSERT_EQ(lines.size(), 1u);  // no trailer
-    const std::string hojeDDMMYYYY = arqs_.Ret("DSBarra", db::formatDate(hoje()), 8);
+    const std::string hojeDDMMYYYY = Ret("DSBarra", db::formatDate(hoje()), 8);
     EXPECT_EQ(lines[0], std::string("10") + "0987" + GetParam().esperado + "2018" + "01" + hojeDDMMYYYY + "000001");
 }
 
@@ -146,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TipoOrgaoCase{"SEM CODIGO NA CORTE", 3, "00"}));
 
 TEST_F(IdentificacaoTest, IdeWithoutTheEntityRowStillIdentifiesTheMunicipality) {
-    IDE(arqs_, "03");
+    gerador_.roda(IDE, 3);
     const auto lines = linhas("IDE.TXT", 28);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(campo(lines[0], 1, 12), "100987002018");
@@ -161,7 +140,7 @@ TEST_F(IdentificacaoTest, OrgaoOneRecordPerHeadInOffice) {
     responsavel({"2 - Gestor", "36174025853", kInicio2017, kFim2020});
     responsavel({"4 - Contador", "52936741882", kInicio2017, kFim2020});  // not a head
     responsavel({"", "11111111111", kInicio2017, kFim2020});              // no type: ignored, no failure
-    ORGAO(arqs_, "02");
+    gerador_.roda(ORGAO, 2);
 
     const auto lines = linhas("ORGAO.TXT", 413);
     ASSERT_EQ(lines.size(), 3u);
@@ -178,13 +157,13 @@ TEST_F(IdentificacaoTest, OrgaoOneRecordPerHeadInOffice) {
         EXPECT_EQ(campo(l, 408, 6), "00000" + std::to_string(i + 1));
     }
     EXPECT_EQ(lines[2], "99" + std::string(405, ' ') + "000003");
-    EXPECT_TRUE(arqs_.CdsLog.empty());
+    EXPECT_TRUE(log().empty());
 }
 
 TEST_F(IdentificacaoTest, OrgaoWithoutHeadWritesBlankHeadAndLogsIt) {
     entidade("CAMARA MUNICIPAL", 2, std::int64_t{2});
     responsavel({"1 - Gestor", "85269074176", kInicio2017, {2017, 12, 31}});  // left office last year
-    ORGAO(arqs_, "01");
+    gerador_.roda(ORGAO, 1);
 
     const auto lines = linhas("ORGAO.TXT", 413);
     ASSERT_EQ(lines.size(), 2u);
@@ -192,8 +171,8 @@ TEST_F(IdentificacaoTest, OrgaoWithoutHeadWritesBlankHeadAndLogsIt) {
     EXPECT_EQ(campo(lines[0], 98, 150), std::string(150, ' '));  // name, position, street
     EXPECT_EQ(campo(lines[0], 290, 18), std::string(18, '0'));   // postal code and telephone
 
-    ASSERT_EQ(arqs_.CdsLog.size(), 1u);
-    const LogEntry& e = arqs_.CdsLog[0];
+    ASSERT_EQ(log().size(), 1u);
+    const LogEntry& e = log()[0];
     EXPECT_EQ(e.erro, "M.ORGAO.0001");
     EXPECT_EQ(e.tipo, "E");
     EXPECT_EQ(e.descricao, "Gestor do Orgão inválido");
@@ -201,7 +180,7 @@ TEST_F(IdentificacaoTest, OrgaoWithoutHeadWritesBlankHeadAndLogsIt) {
     EXPECT_EQ(e.solucao, "Entre no Módulo Gerador TXT, clique no botão configurações e Informe os devidos responsáveis");
     EXPECT_EQ(e.arquivo, "ORGAO.TXT");
     EXPECT_EQ(e.linha, 1);
-    EXPECT_EQ(observer_.finished.at(0).status, "1 ERROS!");
+    EXPECT_EQ(gerador_.observer.finished.at(0).status, "1 ERROS!");
 }
 
 // A head counts in the month when the term overlaps it, whatever months and years it spans.
@@ -217,7 +196,7 @@ class MandatoTest : public IdentificacaoTest, public ::testing::WithParamInterfa
 TEST_P(MandatoTest, HeadInOfficeInJanuary) {
     entidade("PREFEITURA MUNICIPAL", 1, std::int64_t{1});
     responsavel({"1 - Gestor", "27481593060", GetParam().inicio, GetParam().fim});
-    ORGAO(arqs_, "01");
+    gerador_.roda(ORGAO, 1);
     const auto lines = linhas("ORGAO.TXT", 413);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(campo(lines[0], 5, 11), GetParam().emJaneiro ? "27481593060" : "00000000000");
@@ -237,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(IdentificacaoTest, IsiIdentifiesTheSupplierAndThePortal) {
     entidade("PREFEITURA MUNICIPAL", 1, std::int64_t{1});
-    ISI(arqs_, "03");
+    gerador_.roda(ISI, 3);
     const auto lines = linhas("ISI0318.txt", 638);
     ASSERT_EQ(lines.size(), 2u);
     const std::string& l = lines[0];
@@ -249,17 +228,17 @@ TEST_F(IdentificacaoTest, IsiIdentifiesTheSupplierAndThePortal) {
     EXPECT_EQ(campo(l, 529, 24), "1https://portal.example ");
     EXPECT_EQ(campo(l, 630, 9), "111000001");
     EXPECT_EQ(lines[1], "99" + std::string(630, ' ') + "000002");
-    EXPECT_TRUE(arqs_.CdsLog.empty());
+    EXPECT_TRUE(log().empty());
 }
 
 TEST_F(IdentificacaoTest, IsiWithoutTheEntityRowLogsTheMissingLink) {
-    ISI(arqs_, "12");
+    gerador_.roda(ISI, 12);
     const auto lines = linhas("ISI1218.txt", 638);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(campo(lines[0], 530, 100), std::string(100, ' '));
 
-    ASSERT_EQ(arqs_.CdsLog.size(), 1u);
-    const LogEntry& e = arqs_.CdsLog[0];
+    ASSERT_EQ(log().size(), 1u);
+    const LogEntry& e = log()[0];
     EXPECT_EQ(e.erro, "M.ISI.0001");
     EXPECT_EQ(e.tipo, "E");
     EXPECT_EQ(e.descricao, "Link Portal Transparência inválido");
@@ -271,9 +250,9 @@ TEST_F(IdentificacaoTest, IsiWithoutTheEntityRowLogsTheMissingLink) {
 TEST_F(IdentificacaoTest, IsiAcceptsALinkOfBlanks) {
     entidade("PREFEITURA MUNICIPAL", 1, std::int64_t{1});
     exec("UPDATE TABEMPRESA SET LINK_PORTALTRANSP = '   '");
-    ISI(arqs_, "01");
+    gerador_.roda(ISI, 1);
     linhas("ISI0118.txt", 638);
-    EXPECT_TRUE(arqs_.CdsLog.empty());
+    EXPECT_TRUE(log().empty());
 }
 
 // ---- UOC ----
@@ -282,7 +261,7 @@ TEST_F(IdentificacaoTest, UocConsolidationNumberForUnitsOfTypeFourInAnExecutive)
     entidade("PREFEITURA MUNICIPAL", 1, std::int64_t{1});
     unidadeComDotacao("01.02.001", 1, 1, 1);
     unidadeComDotacao("01.04.001", 2, 4, 2);
-    UOC(arqs_, "01");
+    gerador_.roda(UOC, 1);
 
     const auto lines = linhas("UOC0118.txt", 390);
     ASSERT_EQ(lines.size(), 3u);
@@ -295,7 +274,7 @@ TEST_F(IdentificacaoTest, UocConsolidationNumberForUnitsOfTypeFourInAnExecutive)
 TEST_F(IdentificacaoTest, UocNoConsolidationNumberOutsideAnExecutive) {
     entidade("FUNDO - FUNDEB", 1, std::int64_t{1});  // organ type "03"
     unidadeComDotacao("01.04.002", 2, 4, 1);
-    UOC(arqs_, "01");
+    gerador_.roda(UOC, 1);
     const auto lines = linhas("UOC0118.txt", 390);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(campo(lines[0], 57, 2), "00");
@@ -322,7 +301,7 @@ TEST_F(IdentificacaoTest, UocUnitsOfEveryKindOfMovementOnceEach) {
     exec("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME, CODAUDESP, CODTCE) VALUES "
          "('02', '01', '001', 'F', 'DA OUTRA ENTIDADE', 6, 1)");
     exec("INSERT INTO DESDIS (FICHA, EMPRESA, CODLO, EXTRA) VALUES (10, 2, 'F', 'N')");
-    UOC(arqs_, "01");
+    gerador_.roda(UOC, 1);
 
     const auto lines = linhas("UOC0118.txt", 390);
     std::vector<std::string> units;
@@ -342,7 +321,7 @@ TEST_F(IdentificacaoTest, UocEachUnitFollowedByItsOrgansPersonsInTypeOrder) {
     responsavel({"2 - Gestor", "36174025853", kInicio2017, kFim2020});
     responsavel({"1 - Gestor/Ordenador Despesa", "27481593060", kInicio2017, kFim2020});
     responsavel({"1 - Gestor", "99999999999", {2018, 2, 1}, kFim2020});  // not yet in office
-    UOC(arqs_, "01");
+    gerador_.roda(UOC, 1);
 
     const auto lines = linhas("UOC0118.txt", 390);
     ASSERT_EQ(lines.size(), 15u);
@@ -371,7 +350,7 @@ TEST_F(IdentificacaoTest, UocEachUnitFollowedByItsOrgansPersonsInTypeOrder) {
     EXPECT_EQ(campo(contador, 18, 16), "0101201831012018");
     const std::string& juridico = lines[6];
     EXPECT_EQ(campo(juridico, 84, 8), "00024680");
-    EXPECT_TRUE(arqs_.CdsLog.empty());
+    EXPECT_TRUE(log().empty());
 }
 
 TEST_F(IdentificacaoTest, UocLegalHeadWithoutOabIsAWarningOfItsLine) {
@@ -380,7 +359,7 @@ TEST_F(IdentificacaoTest, UocLegalHeadWithoutOabIsAWarningOfItsLine) {
     responsavel({"6 - Jurídico", "74158963001", kInicio2017, kFim2020, "0"});
     responsavel({"6 - Jurídico", "85269074176", kInicio2017, kFim2020, "  "});
     responsavel({"6 - Jurídico", "96370185221", kInicio2017, kFim2020, "13579"});
-    UOC(arqs_, "01");
+    gerador_.roda(UOC, 1);
 
     const auto lines = linhas("UOC0118.txt", 390);
     ASSERT_EQ(lines.size(), 5u);
@@ -388,9 +367,9 @@ TEST_F(IdentificacaoTest, UocLegalHeadWithoutOabIsAWarningOfItsLine) {
     for (std::size_t i = 1; i <= 3; ++i) {
         if (campo(lines[i], 7, 11) != "96370185221") linhasSemOab.push_back(static_cast<int>(i) + 1);
     }
-    ASSERT_EQ(arqs_.CdsLog.size(), 2u);
+    ASSERT_EQ(log().size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
-        const LogEntry& e = arqs_.CdsLog[i];
+        const LogEntry& e = log()[i];
         EXPECT_EQ(e.erro, "Advertência");
         EXPECT_EQ(e.tipo, "A");
         EXPECT_EQ(e.descricao, "Número OAB do responsável do setor jurídico com preenchimento obrigatório.");
@@ -400,14 +379,14 @@ TEST_F(IdentificacaoTest, UocLegalHeadWithoutOabIsAWarningOfItsLine) {
                   "responsável do setor jurídico, informando um número OAB válido.");
         EXPECT_EQ(e.linha, linhasSemOab[i]);
     }
-    EXPECT_EQ(observer_.finished.at(0).status, "COM ADVERTÊNCIA!");
+    EXPECT_EQ(gerador_.observer.finished.at(0).status, "COM ADVERTÊNCIA!");
 }
 
 TEST_F(IdentificacaoTest, UocUnitOfAnOrganWithoutCourtCodeDoesNotStopTheFile) {
     entidade("PREFEITURA MUNICIPAL", 1, db::Null{});
     unidadeComDotacao("01.02.001", 1, 1, 1);
     responsavel({"1 - Gestor", "27481593060", kInicio2017, kFim2020});
-    UOC(arqs_, "01");
+    gerador_.roda(UOC, 1);
 
     // The persons are the entity's own, whose organ code is just as empty: they still follow.
     const auto lines = linhas("UOC0118.txt", 390);
@@ -419,9 +398,9 @@ TEST_F(IdentificacaoTest, UocUnitOfAnOrganWithoutCourtCodeDoesNotStopTheFile) {
 TEST_F(IdentificacaoTest, UocWithoutUnitsIsOnlyTheTrailer) {
     entidade("PREFEITURA MUNICIPAL", 1, std::int64_t{1});
     responsavel({"1 - Gestor", "27481593060", kInicio2017, kFim2020});
-    UOC(arqs_, "01");
+    gerador_.roda(UOC, 1);
     EXPECT_EQ(linhas("UOC0118.txt", 390).size(), 1u);
-    EXPECT_EQ(observer_.finished.at(0).state, FileState::NenhumaInformacao);
+    EXPECT_EQ(gerador_.observer.finished.at(0).state, FileState::NenhumaInformacao);
 }
 
 }  // namespace

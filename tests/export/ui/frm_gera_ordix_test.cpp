@@ -28,6 +28,7 @@
 #include "db/tdm.h"
 #include "demo.h"
 #include "export/engine/last_generation.h"
+#include "export/engine/test_layout.h"
 #include "reports/ui/pdf_file.h"
 #include "support/recording_messenger.h"
 #include "support/tavu_installation.h"
@@ -121,17 +122,17 @@ std::atomic<bool> g_chegou{false};
 std::atomic<bool> g_libera{false};
 
 // Writes a line, then waits for the test before writing the next one.
-void geradorQueEspera(exporter::TDMArqs& a, const std::string&) {
-    a.Criar_Arquivo("AAA.TXT");
-    a.GravaLinha("10");
+void geradorQueEspera(exporter::Geracao& g) {
+    g.arq.Criar_Arquivo(test::kLayoutDeTeste, "AAA.TXT");
+    g.arq.grava(test::kRegistroDeTeste, {"a"});
     g_chegou = true;
     while (!g_libera) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    a.GravaLinha("11");
-    a.Fechar_Arquivo(2);
+    g.arq.grava(test::kRegistroDeTeste, {"b"});
+    g.arq.Fechar_Arquivo();
 }
 
-void geradorQueFalha(exporter::TDMArqs& a, const std::string&) {
-    a.Criar_Arquivo("FFF.TXT");
+void geradorQueFalha(exporter::Geracao& g) {
+    g.arq.Criar_Arquivo(test::kLayoutDeTeste, "FFF.TXT");
     throw std::invalid_argument("não é número");
 }
 
@@ -241,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GenerationWindowTest, CancelStopsTheRunSilentlyAndRestoresEveryControl) {
     GenerationWindow w(dm_);
-    w->setGeradores({{"AAA", &geradorQueEspera}});
+    w->setGeradores({{"AAA", &geradorQueEspera, &test::kLayoutDeTeste}});
     w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
     const std::vector<bool> antes = w.enabled();
     w.click("btnConfirmar");
@@ -262,13 +263,13 @@ TEST_F(GenerationWindowTest, CancelStopsTheRunSilentlyAndRestoresEveryControl) {
     EXPECT_FALSE(w.get("btnCancelar")->isEnabled());
     EXPECT_EQ(w.column("lvArquivos", 0), QStringList{"AAA.TXT"});
     EXPECT_EQ(w.column("lvArquivos", 1), QStringList{""});  // the row of the file being written stays so
-    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10\r\n");
+    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
     EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
 }
 
 TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsAreRestored) {
     GenerationWindow w(dm_);
-    w->setGeradores({{"FFF", &geradorQueFalha}});
+    w->setGeradores({{"FFF", &geradorQueFalha, &test::kLayoutDeTeste}});
     w.escolhe(0, -1, 0, db::utf8FromPath(saida_));  // LOA: the month stays disabled
     const std::vector<bool> antes = w.enabled();
     w.click("btnConfirmar");
@@ -284,7 +285,7 @@ TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsA
 
 TEST_F(GenerationWindowTest, ClosingTheWindowWhileItRunsStopsTheRunFirst) {
     GenerationWindow w(dm_);
-    w->setGeradores({{"AAA", &geradorQueEspera}});
+    w->setGeradores({{"AAA", &geradorQueEspera, &test::kLayoutDeTeste}});
     w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
     w.click("btnConfirmar");
     ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
@@ -295,7 +296,7 @@ TEST_F(GenerationWindowTest, ClosingTheWindowWhileItRunsStopsTheRunFirst) {
     w.destroy();  // as the main window does when another window opens
 
     EXPECT_TRUE(messenger_.shown.empty());
-    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10\r\n");
+    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
 }
 
 TEST_F(GenerationWindowTest, EscAndSairCloseTheWindowWhenNoRunWorks) {
