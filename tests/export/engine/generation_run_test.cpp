@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "db/paths.h"
@@ -76,6 +77,20 @@ void geradorQueFalha(Geracao& g) {
 void geradorQuePerdeUmArquivo(Geracao& g) {
     geradorVazio(g);
     fs::remove(g.ctx.pasta / "BBB.TXT");  // gone before the archive is made
+}
+
+// Reads the units twice, as a master query and its detail query would, while another
+// connection commits a new unit in between.
+std::function<void()> g_entreAsLeituras;
+std::vector<std::int64_t> g_contagens;
+
+void geradorMestreDetalhe(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayout, "MMM.TXT");
+    const db::DataSet mestre = g.db.SQL("select count(*) as n from tabunidade");
+    g_entreAsLeituras();
+    const db::DataSet detalhe = g.db.Consulta("select count(*) as n from tabunidade");
+    g_contagens = {mestre[0]["n"].asInt(), detalhe[0]["n"].asInt()};
+    g.arq.Fechar_Arquivo();
 }
 
 const std::vector<GeneratorEntry> kSucesso = {{"AAA", &geradorComAdvertencia, &kLayout},
@@ -305,6 +320,16 @@ TEST_F(GenerationRunTest, NothingWrittenLeavesNothingToPack) {
     EXPECT_EQ(textos(), std::vector<std::string>{"Arquivos gerados com Sucesso!!!"});
     EXPECT_TRUE(observer_.waits.empty());
     EXPECT_TRUE(arquivosNaSaida().empty());
+}
+
+TEST_F(GenerationRunTest, EveryQueryOfARunReadsTheDatabaseAsItWasWhenTheRunStarted) {
+    g_entreAsLeituras = [this] {
+        linhas("TABUNIDADE", {"PODER", "ORGAO", "UNIDADE", "CODLO", "NOME", "CODAUDESP"},
+               {{"01", "02", "001", "U2", "NOVA", 2}});
+    };
+    EXPECT_EQ(gera("MENSAL", "03", {{"MMM", &geradorMestreDetalhe, &kLayout}}), RunOutcome::Success);
+    EXPECT_EQ(g_contagens, (std::vector<std::int64_t>{1, 1}));
+    EXPECT_EQ(tavu_.db().query("select count(*) as n from tabunidade", {})[0]["n"].asInt(), 2);  // it was committed
 }
 
 TEST_F(GenerationRunTest, KindsRunTheirOwnTable) {
