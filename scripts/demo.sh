@@ -8,6 +8,7 @@ rm -rf demo
 ./build/tavudb/tavudb-demo demo
 ./build/lurpago info --ini demo/TAVU.INI
 mkdir -p demo/saida
-./build/lurpago gerar --ini demo/TAVU.INI --tipo MENSAL --mes 01 --entidade 1 --pasta demo/saida
+# Exit status 1 here means the delivery is incomplete: some of its files are not built yet.
+./build/lurpago gerar --ini demo/TAVU.INI --tipo MENSAL --mes 01 --entidade 1 --pasta demo/saida || [ $? -eq 1 ]
 echo "Arquivos em demo/saida:"
 ls -l demo/saida

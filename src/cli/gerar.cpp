@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "base/funcoes.h"
 #include "base/messenger.h"
 #include "base/utf8.h"
+#include "cli/interruption.h"
 #include "cli/options.h"
 #include "cli/startup.h"
 #include "db/paths.h"
@@ -194,6 +196,7 @@ int codigoDeSaida(RunOutcome resultado) {
     switch (resultado) {
         case RunOutcome::Success: return 0;
         case RunOutcome::Errors:
+        case RunOutcome::Incomplete:
         case RunOutcome::RefusedByPreChecks:
         case RunOutcome::RefusedByCheck: return 1;
         case RunOutcome::Cancelled:
@@ -210,15 +213,42 @@ void gravaRelatorioDeErros(db::TDM& dm, const exporter::EscolhasDeGeracao& e,
     reports::writePdf(exporter::relatorioDeErros(log, cabecalho.entidade, cabecalho.mes), db::pathFromUtf8(arquivo));
 }
 
+// What the run cannot do without is bad use, found before anything starts: the kind, the
+// month of a kind that has one, the entity, an existing folder, and a report file whose
+// folder exists.
+void exigeOpcoes(const Options& opts, const exporter::EscolhasDeGeracao& e) {
+    for (const char* nome : {"--tipo", "--entidade", "--pasta"}) opts.required(nome);
+    if (e.tipoArq != "LOA" && e.mes.empty()) throw UsageError("informe --mes para o tipo " + e.tipoArq);
+    std::error_code erro;
+    if (!std::filesystem::is_directory(db::pathFromUtf8(e.caminho), erro))
+        throw UsageError("a pasta não existe: " + e.caminho);
+    if (const auto relatorio = opts.value("--relatorio-erros")) {
+        const auto pasta = db::pathFromUtf8(*relatorio).parent_path();
+        if (!pasta.empty() && !std::filesystem::is_directory(pasta, erro))
+            throw UsageError("a pasta do relatório de erros não existe: " + db::utf8FromPath(pasta));
+        if (std::filesystem::is_directory(db::pathFromUtf8(*relatorio), erro))
+            throw UsageError("o relatório de erros deve ser um arquivo, não uma pasta: " + *relatorio);
+    }
+}
+
 struct Saidas {
     bool zipar = true;
     std::optional<std::string> relatorioDeErros;  // the PDF file of the printed log
 };
 
-int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Saidas& saidas) {
+int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Saidas& saidas, Interrupcao& sinais) {
+    if (sinais.interrompido()) return kSaidaInterrompida;
     tentaLembrarEscolhas(dm, escolhas);
     ObservadorDeConsole observador(saidaEhTerminal());
     exporter::TDMArqs arqs(dm, observador);
+    sinais.aoInterromper([&] {
+        arqs.Cancelar();
+        dm.cancelaConsulta();
+    });
+    struct Desliga {
+        Interrupcao& s;
+        ~Desliga() { s.aoInterromper({}); }
+    } desliga{sinais};
     RunOutcome resultado{};
     try {
         const exporter::RunContext contexto = exporter::contextoDasEscolhas(escolhas, saidas.zipar);
@@ -228,6 +258,10 @@ int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Said
         throw;
     }
     imprimeLog(arqs.CdsLog());
+    if (resultado == RunOutcome::Cancelled) {
+        std::cout << "Geração interrompida: nenhum arquivo compactado foi gerado.\n";
+        return kSaidaInterrompida;
+    }
     if (saidas.relatorioDeErros) gravaRelatorioDeErros(dm, escolhas, arqs.CdsLog(), *saidas.relatorioDeErros);
     return codigoDeSaida(resultado);
 }
@@ -244,6 +278,7 @@ int gerar(const std::vector<std::string>& args) {
     const exporter::EscolhasDeGeracao escolhas{tipoDaOpcao(opts.value("--tipo")), mesDaOpcao(opts.value("--mes")),
                                                entidadeDaOpcao(opts.value("--entidade")),
                                                opts.value("--pasta").value_or("")};
+    exigeOpcoes(opts, escolhas);
     MensageiroDeConsole mensageiro;
     setMessenger(&mensageiro);
     struct Restaura {
@@ -254,7 +289,10 @@ int gerar(const std::vector<std::string>& args) {
         return 1;
     }
     const Saidas saidas{!opts.flag("--sem-zip"), opts.value("--relatorio-erros")};
-    return withDataModule(opts.value("--ini"), [&](db::TDM& dm) { return executa(dm, escolhas, saidas); });
+    Interrupcao sinais;  // before the engine starts its threads
+    const int saida =
+        withDataModule(opts.value("--ini"), [&](db::TDM& dm) { return executa(dm, escolhas, saidas, sinais); });
+    return sinais.interrompido() ? kSaidaInterrompida : saida;
 }
 
 }  // namespace lurpa::cli

@@ -7,10 +7,10 @@ Options::Options(const std::vector<std::string>& args, const std::set<std::strin
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (flags.count(a)) {
-            flags_.insert(a);
+            if (!flags_.insert(a).second) throw UsageError("opção repetida: " + a);
         } else if (valued.count(a)) {
             if (i + 1 >= args.size()) throw UsageError("falta o valor de " + a);
-            values_[a] = args[++i];
+            if (!values_.emplace(a, args[++i]).second) throw UsageError("opção repetida: " + a);
         } else {
             throw UsageError("opção desconhecida: " + a);
         }

@@ -17,8 +17,8 @@ public:
 
 class Options {
 public:
-    // valued: options that take a value; flags: options that take none. Anything else, or a
-    // valued option at the end without its value, is a UsageError.
+    // valued: options that take a value; flags: options that take none. Anything else, an
+    // option given twice, or a valued option at the end without its value, is a UsageError.
     Options(const std::vector<std::string>& args, const std::set<std::string>& valued,
             const std::set<std::string>& flags);
 

@@ -1,5 +1,11 @@
 #include "db/firebird.h"
 
+#include <clocale>
+#include <mutex>
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
+
 #include <firebird/Interface.h>
 #include <ibase.h>
 
@@ -555,13 +561,32 @@ struct Attachment::Impl {
 
 namespace {
 
+// The engine turns a UTF-8 file name into the system's through the C library's character
+// type locale: a program that never chose one is in the "C" locale, where "instalação" cannot
+// be written. The user's locale is taken when it is UTF-8, else C.UTF-8.
+void garanteNomesUtf8() {
+#ifndef _WIN32
+    static std::once_flag uma;
+    std::call_once(uma, [] {
+        const auto utf8 = [] { return std::string_view(nl_langinfo(CODESET)) == "UTF-8"; };
+        if (utf8()) return;
+        if (std::setlocale(LC_CTYPE, "") && utf8()) return;
+        std::setlocale(LC_CTYPE, "C.UTF-8");
+    });
+#endif
+}
+
 std::vector<unsigned char> buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const std::string* dbCharset,
                                     int pageSize, bool forcedWrites = true) {
+    garanteNomesUtf8();
     IXpbBuilder* dpb = util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
     struct Dispose {
         IXpbBuilder* b;
         ~Dispose() { b->dispose(); }
     } guard{dpb};
+    // Every text of the program is UTF-8, file names too: an installation under a folder such as
+    // "instalação" must open whatever the machine's code page.
+    dpb->insertTag(st, isc_dpb_utf8_filename);
     if (!p.user.empty()) dpb->insertString(st, isc_dpb_user_name, p.user.c_str());
     if (!p.password.empty()) dpb->insertString(st, isc_dpb_password, p.password.c_str());
     dpb->insertString(st, isc_dpb_lc_ctype, p.charset.c_str());
@@ -641,6 +666,14 @@ std::int64_t Attachment::execute(const std::string& sql, const Params& params) {
 }
 
 const std::string& Attachment::database() const { return impl_->database; }
+
+void Attachment::cancelOperation() noexcept {
+    if (!impl_ || !impl_->att) return;
+    try {
+        guarded([&](ThrowStatusWrapper* st) { impl_->att->cancelOperation(st, fb_cancel_raise); });
+    } catch (const std::exception&) {  // nothing was running
+    }
+}
 
 void Attachment::detach() {
     if (!impl_ || !impl_->att) return;

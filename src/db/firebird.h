@@ -119,6 +119,9 @@ public:
     std::int64_t execute(const std::string& sql, const Params& params = {});
 
     const std::string& database() const;
+    // Cancels the statement running on this attachment, from any other thread: it ends with
+    // the engine's "operation was cancelled" error. Nothing happens when none is running.
+    void cancelOperation() noexcept;
     void detach();
     void dropDatabase();
 

@@ -87,6 +87,10 @@ IniFile& IniFile::operator=(IniFile&&) noexcept = default;
 
 IniFile IniFile::load(const std::filesystem::path& path) { return parse(readWholeFile(path)); }
 
+bool IniFile::hasSection(std::string_view section) const {
+    return impl_->ini.GetSection(std::string(section).c_str()) != nullptr;
+}
+
 IniFile IniFile::parse(std::string_view text) {
     IniFile file;
     const std::string quoted = quoteValues(toUtf8(text));

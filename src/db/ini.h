@@ -28,6 +28,8 @@ public:
     // The INI text of a whole file.
     static IniFile parse(std::string_view text);
 
+    // Whether the file has the section (with or without keys).
+    bool hasSection(std::string_view section) const;
     // The value of key in section; defaultValue only when the key is missing (a key written
     // with nothing after "=" reads as empty).
     std::string read(std::string_view section, std::string_view key,

@@ -1,5 +1,7 @@
 #include "db/tdm.h"
 
+#include <fstream>
+
 #include "base/funcoes.h"
 #include "db/ini.h"
 #include "db/paths.h"
@@ -73,6 +75,10 @@ Attachment& TDM::Conexao() {
     return *conexao_;
 }
 
+void TDM::cancelaConsulta() noexcept {
+    if (conexao_) conexao_->cancelOperation();
+}
+
 void TDM::reconectar() {
     auto fresh = std::make_unique<Attachment>(Attachment::open(connectionParams(databasePath())));
     conexao_ = std::move(fresh);
@@ -108,13 +114,40 @@ IPCASP& TDM::PCASP_OBJ() {
     return *pcasp_;
 }
 
+// The product's INI file names every folder and the year: without it, or without its [TAVU]
+// section, nothing else can be found, and that is what the user must be told.
+void TDM::checaIni() const {
+    std::error_code erro;
+    const std::string nome = utf8FromPath(iniFile_);
+    if (!std::filesystem::is_regular_file(iniFile_, erro))
+        throw FatalError("", "Arquivo INI \"" + nome + "\" não encontrado!!!");
+    std::ifstream in(iniFile_, std::ios::binary);
+    if (!in) throw FatalError("", "Arquivo INI \"" + nome + "\" não pode ser lido!!!");
+    const IniFile ini = IniFile::load(iniFile_);
+    if (!ini.hasSection("TAVU") || ini.read("TAVU", "Ano").empty())
+        throw FatalError("", "Arquivo INI \"" + nome + "\" inválido: informe o exercício (Ano) na seção [TAVU]!!!");
+}
+
+// A database holds one fiscal year: the INI's year and the database's must agree, or every
+// file would be written with another year's data.
+void TDM::checaExercicio() {
+    const std::string anoIni = IniFile::load(iniFile_).read("TAVU", "Ano").substr(0, 4);
+    const std::string anoBase = cliente("MEXER");
+    if (!anoBase.empty() && anoBase != anoIni)
+        throw FatalError("", "A base de dados \"" + databasePath() + "\" é do exercício " + anoBase +
+                                 ", mas o arquivo INI indica o exercício " + anoIni + "!!!\r"
+                                 "Corrija o Ano no arquivo INI ou a base de dados.");
+}
+
 void TDM::startUp() {
+    checaIni();
     try {
         Conexao();
     } catch (const std::exception& e) {
         throw FatalError("", std::string("Erro ao Conectar!!!\rErro: ") + e.what());
     }
     reabrirCliente();
+    checaExercicio();
     pcasp_ = std::make_shared<TPCASP>(cliente("EST"), cliente("MEXER"), std::make_shared<TPCASPDataTAVU>(*this));
 }
 

@@ -40,6 +40,8 @@ public:
 
     // Conexao: connects on first use (its before-connect step resolves the database).
     Attachment& Conexao();
+    // Cancels the statement running on Conexao, from another thread (an interrupted run).
+    void cancelaConsulta() noexcept;
     bool conectado() const { return conexao_ != nullptr; }
     // After a lost connection: Conexao opened again (the old attachment is released).
     void reconectar();
@@ -68,6 +70,9 @@ public:
     ConnectionParams connectionParams(const std::string& database) const;
 
 private:
+    void checaIni() const;
+    void checaExercicio();
+
     std::filesystem::path iniFile_;
     std::unique_ptr<Attachment> conexao_;
     std::optional<DataSet> cliente_;

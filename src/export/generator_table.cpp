@@ -4,9 +4,8 @@
 
 namespace lurpa::exporter {
 
-// The monthly balance, in the court's order: IDE ORGAO ISI UOC REC ARE AOC COB EMP ANL EOC
-// LQD ALQ EXT AEX OPS AOP CON RSP CTB TRB CVC ECL DMR TFR DCL DIC PAR DFR AAL PCT LNC ABL RPL
-// HBL JGL HML PRL ARP DSI. A file family not built yet is simply absent.
+// Every file of each kind, in the court's order; a file not built yet has no generator, and
+// a run of its kind ends saying the delivery is incomplete.
 const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
     static const std::vector<GeneratorEntry> mensal = {
         {"IDE", &IDE, &kLayoutIDE},
@@ -15,20 +14,62 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
         {"UOC", &UOC, &kLayoutUOC},
         {"REC", &REC, &kLayoutREC},
         {"ARE", &ARE, &kLayoutARE},
+        {"AOC", nullptr, nullptr},
+        {"COB", nullptr, nullptr},
+        {"EMP", nullptr, nullptr},
+        {"ANL", nullptr, nullptr},
+        {"EOC", nullptr, nullptr},
+        {"LQD", nullptr, nullptr},
+        {"ALQ", nullptr, nullptr},
+        {"EXT", nullptr, nullptr},
+        {"AEX", nullptr, nullptr},
+        {"OPS", nullptr, nullptr},
+        {"AOP", nullptr, nullptr},
+        {"CON", nullptr, nullptr},
+        {"RSP", nullptr, nullptr},
         {"CTB", &CTB, &kLayoutCTB},
         {"TRB", &TRB, &kLayoutTRB},
+        {"CVC", nullptr, nullptr},
+        {"ECL", nullptr, nullptr},
+        {"DMR", nullptr, nullptr},
         {"TFR", &TFR, &kLayoutTFR},
+        {"DCL", nullptr, nullptr},
+        {"DIC", nullptr, nullptr},
+        {"PAR", nullptr, nullptr},
         {"DFR", &DFR, &kLayoutDFR},
+        {"AAL", nullptr, nullptr},
+        {"PCT", nullptr, nullptr},
+        {"LNC", nullptr, nullptr},
+        {"ABL", nullptr, nullptr},
+        {"RPL", nullptr, nullptr},
+        {"HBL", nullptr, nullptr},
+        {"JGL", nullptr, nullptr},
+        {"HML", nullptr, nullptr},
+        {"PRL", nullptr, nullptr},
+        {"ARP", nullptr, nullptr},
+        {"DSI", nullptr, nullptr},
     };
-    static const std::vector<GeneratorEntry> nenhum;
-    if (tipo == TipoEntrega::MENSAL) return mensal;
-    return nenhum;
+    static const std::vector<GeneratorEntry> planejamento = {
+        {"IDE", nullptr, nullptr}, {"ORGAO", nullptr, nullptr}, {"UOC", nullptr, nullptr},
+        {"ISI", nullptr, nullptr}, {"LPP", nullptr, nullptr},   {"PRO", nullptr, nullptr},
+        {"AMP", nullptr, nullptr}, {"LDO", nullptr, nullptr},   {"LOC", nullptr, nullptr},
+        {"REC", nullptr, nullptr}, {"DSP", nullptr, nullptr},
+    };
+    static const std::vector<GeneratorEntry> folha = {{"EFP", nullptr, nullptr}};
+    switch (tipo) {
+        case TipoEntrega::LOA: return planejamento;
+        case TipoEntrega::MENSAL: return mensal;
+        case TipoEntrega::FOLHA: return folha;
+    }
+    return folha;
 }
 
 std::vector<const LayoutArquivo*> todosOsLayouts() {
     std::vector<const LayoutArquivo*> layouts;
     for (const TipoEntrega tipo : {TipoEntrega::LOA, TipoEntrega::MENSAL, TipoEntrega::FOLHA}) {
-        for (const GeneratorEntry& g : geradoresDoTipo(tipo)) layouts.push_back(g.layout);
+        for (const GeneratorEntry& g : geradoresDoTipo(tipo)) {
+            if (g.layout) layouts.push_back(g.layout);
+        }
     }
     return layouts;
 }

@@ -37,17 +37,28 @@ protected:
     std::string saidaPadrao_;
 };
 
-TEST_F(GerarTest, BadUseIsAUsageError) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--tipo", "ANUAL"}, {"--tipo", "MENSAL", "--mes", "13"}, {"--entidade", "1a"}, {"--pasta"}, {"--zip"}})
-        EXPECT_THROW(cli::gerar(args), UsageError) << args[0];
-}
-
-TEST_F(GerarTest, RefusedChoicesExitWithOne) {
-    EXPECT_EQ(gerar({"--tipo", "FOLHA", "--entidade", "1", "--pasta", saida_}), 1);
-    EXPECT_EQ(saidaPadrao_, "Informe o \"Mês de Referência\"!!!\n");
-    EXPECT_EQ(gerar({"--tipo", "LOA", "--entidade", "1", "--pasta", saida_ + "/nao_existe"}), 1);
-    EXPECT_EQ(saidaPadrao_, "Caminho selecionado não é válido!!!\n");
+TEST_F(GerarTest, BadUseIsAUsageErrorFoundBeforeTheRun) {
+    const std::vector<std::vector<std::string>> casos = {
+        {"--tipo", "ANUAL"},
+        {"--tipo", "MENSAL", "--mes", "13"},
+        {"--entidade", "1a"},
+        {"--pasta"},
+        {"--zip"},
+        {"--entidade", "1", "--pasta", saida_},                               // no kind
+        {"--tipo", "FOLHA", "--entidade", "1", "--pasta", saida_},            // no month
+        {"--tipo", "LOA", "--pasta", saida_},                                 // no entity
+        {"--tipo", "LOA", "--entidade", "1"},                                 // no folder
+        {"--tipo", "LOA", "--entidade", "1", "--pasta", saida_ + "/nao_existe"},
+        {"--tipo", "MENSAL", "--mes", "3", "--mes", "4", "--entidade", "1", "--pasta", saida_},
+        {"--tipo", "LOA", "--entidade", "1", "--pasta", saida_, "--sem-zip", "--sem-zip"},
+        {"--tipo", "LOA", "--entidade", "1", "--pasta", saida_, "--relatorio-erros", saida_ + "/nao/erros.pdf"},
+        {"--tipo", "LOA", "--entidade", "1", "--pasta", saida_, "--relatorio-erros", saida_},
+    };
+    for (const auto& args : casos) {
+        std::string linha;
+        for (const auto& a : args) linha += a + " ";
+        EXPECT_THROW(gerar(args), UsageError) << linha;
+    }
 }
 
 TEST_F(GerarTest, RefusedRunPrintsTheLogExitsWithOneAndRemembersTheChoices) {

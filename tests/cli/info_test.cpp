@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "db/paths.h"
 #include "db/tdm.h"
 #include "support/recording_messenger.h"
@@ -49,9 +51,45 @@ TEST_F(InfoTest, MissingReferenceDatabaseEndsTheProgramWithItsMessage) {
 }
 
 TEST_F(InfoTest, UnreachableDatabaseGivesTheConnectionFailure) {
-    EXPECT_EQ(info(tavu_.folder() / "no_such.ini"), 2);  // a missing INI reads as empty
+    const fs::path ini = tavu_.folder() / "outro.ini";
+    std::ofstream(ini) << "[TAVU]\nAno=2018\nServidor=\nCaminho_Base_Dados=" << db::utf8FromPath(tavu_.folder())
+                       << "/nao_existe/\n";
+    EXPECT_EQ(info(ini), 2);
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text.rfind("Erro ao Conectar!!!\rErro: ", 0), 0u) << boxes_.shown[0].text;
+}
+
+TEST_F(InfoTest, AMissingOrInvalidIniFileIsNamedAsSuch) {
+    const fs::path vazio = tavu_.folder() / "vazio.ini";
+    std::ofstream(vazio) << "";
+    const fs::path semSecao = tavu_.folder() / "sem_secao.ini";
+    std::ofstream(semSecao) << "[OUTRA]\nAno=2018\n";
+    const struct {
+        fs::path ini;
+        std::string mensagem;
+    } casos[] = {
+        {tavu_.folder() / "no_such.ini", "Arquivo INI \"" + db::utf8FromPath(tavu_.folder() / "no_such.ini") +
+                                             "\" não encontrado!!!"},
+        {vazio, "Arquivo INI \"" + db::utf8FromPath(vazio) +
+                    "\" inválido: informe o exercício (Ano) na seção [TAVU]!!!"},
+        {semSecao, "Arquivo INI \"" + db::utf8FromPath(semSecao) +
+                       "\" inválido: informe o exercício (Ano) na seção [TAVU]!!!"},
+    };
+    for (const auto& c : casos) {
+        boxes_.shown.clear();
+        EXPECT_EQ(info(c.ini), 2);
+        ASSERT_EQ(boxes_.shown.size(), 1u);
+        EXPECT_EQ(boxes_.shown[0].text, c.mensagem);
+    }
+}
+
+TEST_F(InfoTest, ADatabaseOfAnotherYearIsRefused) {
+    tavu_.db().execute("update cadcli set mexer = '2019'", {});
+    EXPECT_EQ(info(tavu_.iniFile()), 2);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_NE(boxes_.shown[0].text.find("é do exercício 2019, mas o arquivo INI indica o exercício 2018"),
+              std::string::npos)
+        << boxes_.shown[0].text;
 }
 
 TEST(CaptionForm, CarriesTheVersion) { EXPECT_EQ(db::TDM::CaptionForm(), "LURPA GO (8.21.25.43)"); }

@@ -157,3 +157,24 @@ TEST_F(FirebirdTest, StatementObserverSeesEveryExecutionWithItsParameters) {
 
 }  // namespace
 }  // namespace lurpa::db
+
+namespace lurpa::db {
+namespace {
+
+// An installation under a folder whose name has accents, as Brazilian folders often do.
+TEST(FirebirdPaths, ADatabaseUnderAnAccentedFolderIsCreatedAndOpened) {
+    const auto pasta = std::filesystem::temp_directory_path() / ("instalação_" + std::to_string(getpid()));
+    std::filesystem::create_directories(pasta);
+    const std::string arquivo = (pasta / "exercício.fdb").string();
+    {
+        Attachment criada = Attachment::create({arquivo, "SYSDBA", "", "UTF8"});
+        criada.execute("create table t (id integer)", {});
+    }
+    Attachment aberta = Attachment::open({arquivo, "SYSDBA", "", "UTF8"});
+    EXPECT_EQ(aberta.query("select count(*) as n from t", {})[0]["N"].asInt(), 0);
+    aberta.dropDatabase();
+    std::filesystem::remove_all(pasta);
+}
+
+}  // namespace
+}  // namespace lurpa::db

@@ -73,14 +73,24 @@ ResultadoZip ZIP(const std::vector<std::string>& ListaArq, const std::string& Fi
     std::filesystem::path temporario = destino;
     temporario += ".tmp";
     std::error_code ignorado;
-    std::filesystem::remove(destino, ignorado);
-    try {
+    try {  // the old archive stays until the new one takes its name
         escreve(ListaArq, temporario);
         std::filesystem::rename(temporario, destino);
         return {true, {}};
     } catch (const std::exception& e) {
         std::filesystem::remove(temporario, ignorado);
         return {false, e.what()};
+    }
+}
+
+void removeArquivoCompactado(const std::string& FileNomeArq) {
+    const std::filesystem::path destino = db::pathFromUtf8(FileNomeArq);
+    const std::string temporario = db::utf8FromPath(destino.filename()) + ".tmp";
+    std::error_code erro;
+    std::filesystem::remove(destino, erro);
+    for (const auto& item : std::filesystem::directory_iterator(destino.parent_path(), erro)) {
+        const std::string nome = db::utf8FromPath(item.path().filename());
+        if (nome.rfind(temporario, 0) == 0 && item.is_regular_file(erro)) std::filesystem::remove(item.path(), erro);
     }
 }
 

@@ -18,4 +18,9 @@ struct ResultadoZip {
 // password are not made (UsaSenha must be false).
 ResultadoZip ZIP(const std::vector<std::string>& ListaArq, const std::string& FileNomeArq, bool UsaSenha);
 
+// Removes the archive FileNomeArq and what an interrupted ZIP may have left beside it (its
+// temporary files, "<name>.tmp" and "<name>.tmp.*"): a run about to write that archive starts
+// from a folder that holds no delivery of it.
+void removeArquivoCompactado(const std::string& FileNomeArq);
+
 }  // namespace lurpa::exporter

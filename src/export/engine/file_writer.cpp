@@ -1,5 +1,6 @@
 #include "export/engine/file_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -34,6 +35,12 @@ std::FILE* abreParaGravar(const std::filesystem::path& arquivo) {
 #else
     return std::fopen(arquivo.c_str(), "wb");
 #endif
+}
+
+// A byte that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D: old data holds them
+// and they read back as NUL) or a control character has no printable form in a court file.
+bool semFormaImprimivel(unsigned char c) {
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
 // The progress bars move in about 200 steps, however many lines a file has.
@@ -83,8 +90,11 @@ void FileWriter::Criar_Arquivo(const LayoutArquivo& layout, const std::string& n
     observer_.currentFile("Gerando o Arquivo \"" + nome + "\" ");
     observer_.currentRecord("Iniciando Registro... ");
 
-    std::error_code ignorado;
-    std::filesystem::remove(caminho_, ignorado);
+    std::error_code erro;
+    if (std::filesystem::is_directory(caminho_, erro))  // never removed: it is the user's
+        throw std::runtime_error("Existe uma pasta com o nome do arquivo \"" + db::utf8FromPath(caminho_) +
+                                 "\": renomeie ou remova a pasta e gere os arquivos novamente");
+    std::filesystem::remove(caminho_, erro);
     arquivo_ = abreParaGravar(caminho_);
     if (!arquivo_) throwIoError("criar", caminho_);
 }
@@ -102,20 +112,33 @@ void FileWriter::grava(const Registro& registro, const Valores& valores) {
             linha_.append(static_cast<std::size_t>(campo.tamanho), ' ');
             continue;
         }
-        const std::string& valor = valores[v++].texto();
-        EncodedField codificado = encodeField(campo.tipo, valor, campo.tamanho);
-        // Cut to the width so the line keeps its layout; an error of the line being written.
-        if (codificado.overflow)
-            log_.Log("M.TAM.0001", "Valor maior que o campo", "E", Arq_,
-                     "Arquivo " + Arq_ + ", linha " + std::to_string(Seq_) + ", campo \"" + std::string(campo.nome) +
-                         "\": o valor \"" + valor + "\" não cabe no campo do tipo \"" +
-                         std::string(nomeDoTipo(campo.tipo)) + "\" de " + std::to_string(campo.tamanho) +
-                         " posições e foi cortado.",
-                     "Corrija o valor no Módulo Contas e gere os arquivos novamente.", Seq_);
-        linha_ += codificado.text;
+        codificaCampo(campo, valores[v++].texto());
     }
     if (registro.numerado) linha_ += Ret("N", std::to_string(Seq_), kLarguraSequencia);
     escreve(linha_);
+}
+
+// A value that does not fit is cut to the width, one that is not of the field's type is
+// written as zeros: either way the line keeps its layout, the error is the line's, and the
+// run goes on so that every problem shows in one pass.
+void FileWriter::codificaCampo(const Campo& campo, const std::string& valor) {
+    const std::string local = "Arquivo " + Arq_ + ", linha " + std::to_string(Seq_) + ", campo \"" +
+                              std::string(campo.nome) + "\": o valor \"" + valor + "\" ";
+    const std::string tipo = "do tipo \"" + std::string(nomeDoTipo(campo.tipo)) + "\" de " +
+                             std::to_string(campo.tamanho) + " posições";
+    try {
+        const EncodedField codificado = encodeField(campo.tipo, valor, campo.tamanho);
+        if (codificado.overflow)
+            log_.Log("M.TAM.0001", "Valor maior que o campo", "E", Arq_,
+                     local + "não cabe no campo " + tipo + " e foi cortado.",
+                     "Corrija o valor no Módulo Contas e gere os arquivos novamente.", Seq_);
+        linha_ += codificado.text;
+    } catch (const ConversionError&) {
+        log_.Log("M.TIP.0001", "Valor inválido para o campo", "E", Arq_,
+                 local + "não é válido para o campo " + tipo + " e foi gravado com zeros.",
+                 "Corrija o valor no Módulo Contas e gere os arquivos novamente.", Seq_);
+        linha_.append(static_cast<std::size_t>(campo.tamanho), '0');
+    }
 }
 
 // The line and its CR LF meet in the stream's buffer and reach the system in one write.
@@ -124,7 +147,10 @@ void FileWriter::escreve(const std::string& utf8) {
         fechaSemTrailer();
         throw RunCancelled();
     }
-    const std::string bytes = utf8ToCp1252(utf8);
+    std::string bytes = utf8ToCp1252(utf8);
+    for (char& c : bytes) {
+        if (semFormaImprimivel(static_cast<unsigned char>(c))) c = '?';
+    }
     const bool gravou = std::fwrite(bytes.data(), 1, bytes.size(), arquivo_) == bytes.size() &&
                         std::fwrite("\r\n", 1, 2, arquivo_) == 2 && std::fflush(arquivo_) == 0;
     if (!gravou) throwIoError("gravar", caminho_);
@@ -140,6 +166,15 @@ void FileWriter::avancaProgresso() {
 
 void FileWriter::abandona() noexcept {
     if (arquivo_) std::fclose(std::exchange(arquivo_, nullptr));
+}
+
+bool FileWriter::descartaAberto() noexcept {
+    if (!arquivo_) return false;
+    abandona();
+    std::error_code ignorado;
+    std::filesystem::remove(caminho_, ignorado);
+    criados_.erase(std::remove(criados_.begin(), criados_.end(), caminho_), criados_.end());
+    return true;
 }
 
 void FileWriter::fechaSemTrailer() {

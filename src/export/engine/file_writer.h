@@ -34,7 +34,9 @@ public:
     void iniciaRun(const std::filesystem::path& pasta, int partesDoProgresso);
     void totalDeLinhas(int total);       // the progress total of the file being written
     void verificaCancelamento() const;   // throws RunCancelled
-    void abandona() noexcept;            // after a failure: closes the file as it is
+    void abandona() noexcept;            // after a cancel: closes the file as it is
+    // After a failure: closes and removes the file being written; false when none was open.
+    bool descartaAberto() noexcept;
     const std::vector<std::filesystem::path>& arquivosCriados() const { return criados_; }
 
 private:
@@ -57,6 +59,7 @@ private:
     int parcial_ = 0, totalParcial_ = 0, geral_ = 0, totalGeral_ = 0;
 
     void escreve(const std::string& utf8);
+    void codificaCampo(const Campo& campo, const std::string& valor);
     void fechaSemTrailer();
     void preencheLinhaDaLista();
     void avancaProgresso();

@@ -1,11 +1,14 @@
 #include "export/engine/tdmarqs.h"
 
+#include <algorithm>
+
 #include "base/cancelled.h"
 #include "base/funcoes.h"
 #include "base/messenger.h"
 #include "db/paths.h"
 #include "db/tdm.h"
 #include "export/engine/archive.h"
+#include "export/engine/folder_lock.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -20,8 +23,9 @@ constexpr const char* kSqlEntidadesSemCodigo =
 constexpr const char* kSqlEntidadesComDotacao =
     "select tabempresa.codaudesp, tabempresa.empresa, tabempresa.nome, tabempresa.tipo from tabempresa "
     "where exists (select z.empresa from desdis z where z.empresa = tabempresa.empresa and z.extra = 'N') ";
-// Units without court code that have allocations and no planning action, plus units of
-// planning actions without court code.
+// Units without court code that have expense allocations and no planning action, units of
+// planning actions without court code, and units without court code that have revenue
+// allocations only.
 constexpr const char* kSqlUnidadesSemCodigo =
     "SELECT DISTINCT B.CODLO, B.NOME AS DESCUNIDADE, C.TIPO AS TIPOUNIDADE FROM DESDIS A INNER JOIN "
     "TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE INNER JOIN "
@@ -29,7 +33,16 @@ constexpr const char* kSqlUnidadesSemCodigo =
     "(SELECT Z.CODACAO FROM PPA_ACOES Z WHERE Z.PODER = A.PODER AND Z.ORGAO = A.ORGAO AND Z.UNIDADE = "
     "A.UNIDADE) UNION ALL SELECT DISTINCT B.CODLO, B.NOME AS DESCUNIDADE, C.TIPO AS TIPOUNIDADE FROM "
     "PPA_ACOES A INNER JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = "
-    "A.UNIDADE INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA  WHERE B.CODAUDESP IS NULL ";
+    "A.UNIDADE INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA  WHERE B.CODAUDESP IS NULL "
+    // Units with revenue allocations only: their revenue would vanish from REC and ARE, whose
+    // queries join the unit's code.
+    "UNION ALL SELECT DISTINCT B.CODLO, B.NOME AS DESCUNIDADE, C.TIPO AS TIPOUNIDADE FROM RECDIS A "
+    "INNER JOIN TABUNIDADE B ON B.CODLO = A.CODLOREC INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
+    "WHERE A.EXTRA = 'N' AND B.CODAUDESP IS NULL "
+    "AND NOT EXISTS (SELECT 1 FROM DESDIS Z WHERE Z.PODER = B.PODER AND Z.ORGAO = B.ORGAO AND Z.UNIDADE = "
+    "B.UNIDADE AND Z.EXTRA = 'N') "
+    "AND NOT EXISTS (SELECT 1 FROM PPA_ACOES Z WHERE Z.PODER = B.PODER AND Z.ORGAO = B.ORGAO AND Z.UNIDADE = "
+    "B.UNIDADE) ";
 constexpr const char* kSqlDeducoesFundeb =
     "SELECT A.* FROM RECORC_DEDUCOES A WHERE (A.COD_TCE IS NULL OR SUBSTRING(A.COD_TCE FROM 1 FOR 1) = '')";
 constexpr const char* kSqlEntidade = "select codaudesp, empresa, nome, tipo from tabempresa where empresa = ? ";
@@ -68,8 +81,14 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
         arquivo_.abandona();  // kept on disk as far as it was written, without trailer
         consultas_.termina(false);
         UltimoResultado_ = RunOutcome::Cancelled;
-    } catch (...) {
-        arquivo_.abandona();
+    } catch (const std::exception& e) {
+        if (Cancela_) {  // the statement the cancel interrupted
+            arquivo_.abandona();
+            consultas_.termina(false);
+            UltimoResultado_ = RunOutcome::Cancelled;
+            return UltimoResultado_;
+        }
+        descartaArquivoComFalha(e.what());
         try {
             consultas_.termina(false);
         } catch (...) {  // the first failure is the one to report
@@ -80,10 +99,30 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
     return UltimoResultado_;
 }
 
+// A file whose writing failed is no part of a delivery: it goes, and the log says why.
+void TDMArqs::descartaArquivoComFalha(const std::string& motivo) noexcept {
+    try {
+        const std::string nome = arquivo_.Arq();
+        if (!arquivo_.descartaAberto()) return;
+        log_.Log("ARQ.0001", "Gravação interrompida", "E", nome,
+                 "A gravação do arquivo " + nome + " falhou e o arquivo foi removido: " + motivo,
+                 "Corrija a causa do erro e gere os arquivos novamente", 0);
+    } catch (...) {  // the failure being reported is the one that matters
+    }
+}
+
 RunOutcome TDMArqs::executa(const std::vector<GeneratorEntry>& geradores) {
     Cancela_ = false;
-    NomeZip_.clear();
     log_.limpa();
+    NomeZip_ = "NORVA_" + ctx_.tipoTexto() + "_" + std::to_string(ctx_.entidade) + "_" + ctx_.mesTexto() + ".zip";
+    if (!checaEntrega(geradores)) return RunOutcome::RefusedByCheck;
+    const FolderLock trava(ctx_.pasta);
+    if (!trava.obtido()) {
+        recusa("Outra geração está gravando arquivos na pasta \"" + db::utf8FromPath(ctx_.pasta) +
+                      "\"!!!\rAguarde o fim dela e gere novamente.");
+        return RunOutcome::RefusedByCheck;
+    }
+    removeArquivoCompactado(db::utf8FromPath(ctx_.pasta / db::pathFromUtf8(NomeZip_)));
     dm_.qrCliente();
     consultas_.inicia();
     if (!preChecagens()) return RunOutcome::RefusedByPreChecks;
@@ -93,6 +132,28 @@ RunOutcome TDMArqs::executa(const std::vector<GeneratorEntry>& geradores) {
     observer_.fileListCleared();
     rodaGeradores(geradores);
     return conclui();
+}
+
+// A kind none of whose files this version writes is refused; one with some files missing
+// runs, and the log names what the delivery lacks.
+bool TDMArqs::checaEntrega(const std::vector<GeneratorEntry>& geradores) {
+    std::string ausentes;
+    bool algum = false;
+    for (const GeneratorEntry& g : geradores) {
+        if (g.gerar) {
+            algum = true;
+        } else {
+            ausentes += (ausentes.empty() ? "" : ", ") + std::string(g.codigo);
+        }
+    }
+    if (!algum)
+        return recusa("Os arquivos da entrega " + ctx_.tipoTexto() + " ainda não são gerados por esta versão do "
+                      "programa!!!");
+    if (!ausentes.empty())
+        log_.Log("I.0005", "Entrega incompleta", "A", "",
+                 "Arquivos da entrega que esta versão do programa ainda não gera: " + ausentes,
+                 "Envie a entrega ao Tribunal somente com todos os seus arquivos", 0);
+    return true;
 }
 
 void TDMArqs::logaPreChecagem(const std::string& erro, const std::string& descricao, const std::string& problema) {
@@ -118,7 +179,7 @@ bool TDMArqs::preChecagens() {
                             r["DESCUNIDADE"].asString());
     if (!consultas_.Consulta(kSqlDeducoesFundeb).empty())
         logaPreChecagem("I.0004", "Deduções do Fundeb", "Existem Códigos de Receita do Fundeb a Correlacionar");
-    if (log_.vazio()) return true;
+    if (log_.errosGeral() == 0) return true;
     uniMENSAGEM("Existem inconsistências a serem corrigidas!!!", MsgKind::Warning);
     observer_.showLogTab();
     return false;
@@ -126,8 +187,9 @@ bool TDMArqs::preChecagens() {
 
 bool TDMArqs::checaEntidade() {
     const db::DataSet rows = consultas_.Consulta(db::Sql(kSqlEntidade, {ctx_.entidade}));
-    const bool achou = !rows.empty();
-    ctx_.entidadeTCE = achou ? rows[0]["codaudesp"].asString() : std::string();
+    if (rows.empty())
+        return recusa("A Unidade Gestora " + std::to_string(ctx_.entidade) + " não existe na base de dados!!!");
+    ctx_.entidadeTCE = rows[0]["codaudesp"].asString();
     if (Empty(ctx_.entidadeTCE))
         return recusa("Código do NORVA para a Unidade Gestora não informado!!!\r"
                       "Clique no botão Configurações e informe!!!");
@@ -154,7 +216,9 @@ bool TDMArqs::checaSequencial() {
 void TDMArqs::rodaGeradores(const std::vector<GeneratorEntry>& geradores) {
     arquivo_.iniciaRun(ctx_.pasta, partesDoProgresso(ctx_.tipo));
     Geracao g{ctx_, consultas_, arquivo_, log_};
-    for (const GeneratorEntry& gerador : geradores) gerador.gerar(g);
+    for (const GeneratorEntry& gerador : geradores) {
+        if (gerador.gerar) gerador.gerar(g);
+    }
 }
 
 RunOutcome TDMArqs::conclui() {
@@ -162,14 +226,26 @@ RunOutcome TDMArqs::conclui() {
         uniMENSAGEM("Arquivos gerados com Erro!!!", MsgKind::Error);
         return RunOutcome::Errors;
     }
-    uniMENSAGEM("Arquivos gerados com Sucesso!!!", MsgKind::Information);
-    // A kind whose files are not built yet writes nothing: there is nothing to pack.
-    if (ctx_.zipar && !arquivo_.arquivosCriados().empty() && !compacta()) return RunOutcome::Errors;
-    return RunOutcome::Success;
+    const bool incompleta = std::any_of(log_.entradas().begin(), log_.entradas().end(),
+                                        [](const LogEntry& e) { return e.erro == "I.0005"; });
+    if (incompleta)
+        uniMENSAGEM("Arquivos gerados com Sucesso, mas a entrega está incompleta!!!\r"
+                    "Veja na aba \"Log de Erros\" os arquivos que faltam.",
+                    MsgKind::Warning);
+    else
+        uniMENSAGEM("Arquivos gerados com Sucesso!!!", MsgKind::Information);
+    if (ctx_.zipar && !arquivo_.arquivosCriados().empty()) {
+        arquivo_.verificaCancelamento();
+        if (!compacta()) return RunOutcome::Errors;
+        if (Cancela_) {  // cancelled while the archive was written: an interrupted run makes none
+            removeArquivoCompactado(db::utf8FromPath(ctx_.pasta / db::pathFromUtf8(NomeZip_)));
+            throw RunCancelled();
+        }
+    }
+    return incompleta ? RunOutcome::Incomplete : RunOutcome::Success;
 }
 
 bool TDMArqs::compacta() {
-    NomeZip_ = "NORVA_" + ctx_.tipoTexto() + "_" + std::to_string(ctx_.entidade) + "_" + ctx_.mesTexto() + ".zip";
     std::vector<std::string> arquivos;
     for (const auto& p : arquivo_.arquivosCriados()) arquivos.push_back(db::utf8FromPath(p));
     observer_.waitStarted("Aguarde...\rCompactando arquivos");

@@ -25,6 +25,7 @@ enum class RunOutcome {
     RefusedByPreChecks,  // court codes missing: the log lists them
     RefusedByCheck,      // a blocking check (entity code, type, municipality, sequence numbers)
     Success,             // "Arquivos gerados com Sucesso!!!"
+    Incomplete,          // every file built was written without errors, but the kind has files not built yet
     Errors,              // "Arquivos gerados com Erro!!!"
     Cancelled,           // silent abort
     Failed,              // an unexpected error (database, conversion, disk): rethrown after cleanup
@@ -36,7 +37,8 @@ public:
     TDMArqs(const TDMArqs&) = delete;
     TDMArqs& operator=(const TDMArqs&) = delete;
 
-    // Runs the given generators (the kind's table, in order) for the user's choices.
+    // Runs the given generators (the kind's table, in order, a file not built yet listed
+    // without generator) for the user's choices.
     RunOutcome Gera_arquivos(RunContext contexto, const std::vector<GeneratorEntry>& geradores);
     // The user's cancel request; any thread may call it.
     void Cancelar() { Cancela_ = true; }
@@ -63,6 +65,8 @@ private:
     RunOutcome UltimoResultado_ = RunOutcome::Success;
 
     RunOutcome executa(const std::vector<GeneratorEntry>& geradores);
+    bool checaEntrega(const std::vector<GeneratorEntry>& geradores);
+    void descartaArquivoComFalha(const std::string& motivo) noexcept;
     void logaPreChecagem(const std::string& erro, const std::string& descricao, const std::string& problema);
     bool preChecagens();
     bool checaEntidade();

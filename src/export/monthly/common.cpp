@@ -1,5 +1,7 @@
 #include "export/monthly/common.h"
 
+#include "base/funcoes.h"
+
 namespace lurpa::exporter {
 
 std::string tipoOrgaoCase(std::string_view alias) {
@@ -16,6 +18,18 @@ db::Sql responsavelEmExercicio(std::string_view alias, const RunContext& ctx) {
     const std::string a(alias);
     return db::Sql(" and " + a + ".data_inicio <= ? and " + a + ".data_fim >= ? ",
                    {ctx.fimDoMes(), ctx.inicioDoMes()});
+}
+
+std::string telefone(Geracao& g, const db::Field& valor, const std::string& pessoa) {
+    const std::string texto = valor.asString();
+    const std::string digitos = Peganumero(texto);
+    if (digitos.size() != 11 || digitos[2] != '9') return texto;
+    const std::string gravado = digitos.substr(0, 2) + digitos.substr(3);
+    g.loga("M.FONE.0001", "Telefone celular com nove dígitos", "A",
+           "O telefone \"" + texto + "\" de " + pessoa + " tem 11 dígitos e foi gravado com o DDD e os últimos 8 "
+           "dígitos do número: " + gravado,
+           "O campo de telefone do Tribunal tem 10 posições; confira o número gravado");
+    return gravado;
 }
 
 }  // namespace lurpa::exporter

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "db/sql.h"
+#include "db/dataset.h"
+#include "export/engine/generator.h"
 #include "export/engine/run_context.h"
 
 namespace lurpa::exporter {
@@ -20,5 +22,11 @@ std::string tipoOrgaoCase(std::string_view alias);
 // month's last day and ends on or after its first day. " and ... " with its two values, to
 // append to a join condition.
 db::Sql responsavelEmExercicio(std::string_view alias, const RunContext& ctx);
+
+// A person's telephone for the court's "N" 10 field (area code and number). A Brazilian mobile
+// with its area code has 11 digits — the area code and nine digits beginning with 9 — and does
+// not fit: it is written as the area code and the number's last eight digits, with a warning
+// naming the person. Any other value goes as it is (an over-long one is the writer's error).
+std::string telefone(Geracao& g, const db::Field& valor, const std::string& pessoa);
 
 }  // namespace lurpa::exporter

@@ -62,7 +62,8 @@ void ORGAO(Geracao& g) {
         g.arq.grava(kRegistro10, {r["CodOrgao"], r["cpfgestor"], inicio, fim, r["DescOrgao"], r["TipoOrgao"],
                                   r["CNPJOrgao"], r["NomeGestor"], r["CargoGestor"], r["LograResGestor"],
                                   r["SetorLograGestor"], r["cidadeLograGestor"], r["UgCidadeLograGestor"],
-                                  r["CEPLograGestor"], r["FoneGestor"], r["emailGestor"]});
+                                  r["CEPLograGestor"], telefone(g, r["FoneGestor"], r["NomeGestor"].asString()),
+                                  r["emailGestor"]});
     }
     g.arq.Fechar_Arquivo();
 }

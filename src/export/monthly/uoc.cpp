@@ -118,9 +118,9 @@ db::Sql responsaveis(const RunContext& ctx) {
 
 Valores pessoa(const db::Row& u, const db::Row& p) { return {u["CODORGAO"], u["CODUNIDADE"], p["cpfgestor"]}; }
 
-Valores endereco(const db::Row& p) {
-    return {p["LograResGestor"], p["SetorLograGestor"], p["cidadeLograGestor"], p["UgCidadeLograGestor"],
-            p["CEPLograGestor"], p["FoneGestor"]};
+Valores endereco(Geracao& g, const db::Row& p) {
+    return {p["LograResGestor"], p["SetorLograGestor"],                         p["cidadeLograGestor"],
+            p["UgCidadeLograGestor"], p["CEPLograGestor"], telefone(g, p["FoneGestor"], p["NomeGestor"].asString())};
 }
 
 Valores empresaTerceirizada(const db::Row& p) {
@@ -131,18 +131,18 @@ Valores empresaTerceirizada(const db::Row& p) {
 void gravaRegistro11(Geracao& g, const db::Row& u, const db::Row& p, const Periodo& periodo) {
     g.arq.grava(kRegistro11, pessoa(u, p) + Valores{periodo.inicio, p["TipoResp"], periodo.fim, p["NomeGestor"],
                                                     p["CargoGestor"]} +
-                                 endereco(p) + Valores{p["emailGestor"], p["escolaridade"]});
+                                 endereco(g, p) + Valores{p["emailGestor"], p["escolaridade"]});
 }
 
 // The accountant (type 4), with the accounting registration.
 void gravaRegistro12(Geracao& g, const db::Row& u, const db::Row& p, const Periodo& periodo) {
     g.arq.grava(kRegistro12, pessoa(u, p) + Valores{periodo.inicio, periodo.fim, p["NomeGestor"], p["crc"], p["ufcrc"]} +
-                                 empresaTerceirizada(p) + endereco(p) + Valores{p["emailGestor"], p["escolaridade"]});
+                                 empresaTerceirizada(p) + endereco(g, p) + Valores{p["emailGestor"], p["escolaridade"]});
 }
 
 // The head of internal control (type 5).
 void gravaRegistro13(Geracao& g, const db::Row& u, const db::Row& p, const Periodo& periodo) {
-    g.arq.grava(kRegistro13, pessoa(u, p) + Valores{periodo.inicio, periodo.fim, p["NomeGestor"]} + endereco(p) +
+    g.arq.grava(kRegistro13, pessoa(u, p) + Valores{periodo.inicio, periodo.fim, p["NomeGestor"]} + endereco(g, p) +
                                  Valores{p["emailGestor"], p["escolaridade"]});
 }
 
@@ -159,7 +159,7 @@ void validaOab(Geracao& g, const db::Row& p) {
 void gravaRegistro14(Geracao& g, const db::Row& u, const db::Row& p, const Periodo& periodo) {
     validaOab(g, p);
     g.arq.grava(kRegistro14, pessoa(u, p) + Valores{periodo.inicio, periodo.fim, p["NomeGestor"], p["oab"], p["ufoab"]} +
-                                 empresaTerceirizada(p) + endereco(p) + Valores{p["emailGestor"]});
+                                 empresaTerceirizada(p) + endereco(g, p) + Valores{p["emailGestor"]});
 }
 
 using GravaPessoa = void (*)(Geracao&, const db::Row&, const db::Row&, const Periodo&);

@@ -427,7 +427,8 @@ void TFrmGeraOrdix::runFinished() {
     run->wait();
     closeWait();
     const std::exception_ptr error = run->error();
-    if (!error && run->outcome() == exporter::RunOutcome::Errors) pages_->setCurrentWidget(tabLog_);
+    if (!error && (run->outcome() == exporter::RunOutcome::Errors || run->outcome() == exporter::RunOutcome::Incomplete))
+        pages_->setCurrentWidget(tabLog_);
     restoreControls();
     if (error) AppException(error);
 }

@@ -175,6 +175,39 @@ TEST_F(WriterTest, OverflowNamesFileLineFieldAndValueAndTheLineKeepsItsWidth) {
     EXPECT_EQ(observer_.finished.at(0).status, "2 ERROS!");
 }
 
+TEST_F(WriterTest, AValueNotOfItsFieldsTypeIsLoggedWrittenAsZerosAndTheRunGoesOn) {
+    writer_.Criar_Arquivo(kLayoutLargo, "EMP0318.txt");
+    writer_.grava(kRegistroLargo, {"1", "A", "AB", "31/02/2018"});  // not an amount, not a date
+    writer_.grava(kRegistroLargo, {"2", "B", "1", ""});
+    writer_.Fechar_Arquivo();
+
+    const std::string bytes = bytesOf("EMP0318.txt");
+    EXPECT_EQ(bytes.substr(0, 30), "2001A   00000000000000000001\r\n");
+    EXPECT_EQ(bytes.substr(30, 30), "2002B   001,0000000000000002\r\n");
+    ASSERT_EQ(log_.entradas().size(), 2u);
+    EXPECT_EQ(log_.entradas()[0].erro, "M.TIP.0001");
+    EXPECT_EQ(log_.entradas()[0].linha, 1);
+    EXPECT_NE(log_.entradas()[0].problema.find("linha 1, campo \"Valor\": o valor \"AB\""), std::string::npos);
+    EXPECT_NE(log_.entradas()[1].problema.find("campo \"Data\": o valor \"31/02/2018\""), std::string::npos);
+}
+
+TEST_F(WriterTest, CharactersWithoutAPrintableFormInTheCodePageAreWrittenAsQuestionMarks) {
+    writer_.Criar_Arquivo(kLayoutLargo, "EMP0318.txt");
+    // NUL from an undefined byte of old data, a C1 control, a tab
+    writer_.grava(kRegistroLargo, {"1", std::string("a\0b", 3), "0", ""});
+    writer_.grava(kRegistroLargo, {"2", "\xC2\x81\t\xC2\x9D", "0", ""});
+    writer_.Fechar_Arquivo();
+    const std::string bytes = bytesOf("EMP0318.txt");
+    EXPECT_EQ(bytes.substr(4, 3), "a?b");
+    EXPECT_EQ(bytes.substr(34, 3), "???");
+}
+
+TEST_F(WriterTest, AFolderWithTheFilesNameStopsTheRunAndIsKept) {
+    std::filesystem::create_directory(dir_.path() / "A.txt");
+    EXPECT_THROW(writer_.Criar_Arquivo(kLayoutDeTeste, "A.txt"), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "A.txt"));
+}
+
 TEST_F(WriterTest, ARecordOfAnotherLayoutOrWithTheWrongNumberOfValuesIsRefused) {
     writer_.Criar_Arquivo(kLayoutDeTeste, "A.txt");
     EXPECT_THROW(writer_.grava(kRegistroDeTeste, {"a", "b"}), std::logic_error);

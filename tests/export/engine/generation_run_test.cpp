@@ -8,6 +8,7 @@
 #include "db/tdm.h"
 #include "demo/rows.h"
 #include "export/engine/encoder.h"
+#include "export/engine/folder_lock.h"
 #include "export/generator_table.h"
 #include "export/engine/recording_observer.h"
 #include "export/engine/tdmarqs.h"
@@ -71,7 +72,15 @@ void geradorQueFalha(Geracao& g) {
     g_chamadas.push_back("F" + g.ctx.mesTexto());
     g.arq.Criar_Arquivo(kLayout, "FFF.TXT");
     g.arq.grava(kTexto, {"x"});
+    throw std::runtime_error("disco cheio");
+}
+
+void geradorSemArquivo(Geracao&) {}
+
+void geradorComValorInvalido(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayout, "VVV.TXT");
     g.arq.grava(kValor, {"não é número"});
+    g.arq.Fechar_Arquivo();
 }
 
 void geradorQuePerdeUmArquivo(Geracao& g) {
@@ -134,7 +143,9 @@ protected:
     }
     std::vector<std::string> arquivosNaSaida() const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(saida_)) out.push_back(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(saida_)) {
+            if (e.path().filename() != ".lurpago.lock") out.push_back(e.path().filename().string());
+        }
         std::sort(out.begin(), out.end());
         return out;
     }
@@ -215,7 +226,7 @@ TEST_F(GenerationRunTest, EntityWithoutAllocationsIsCheckedWhenChosen) {
         {"update cadcli set cod_munic = ' '", "1",
          "Código do Município não informado!!!\rClique no botão Configurações e informe!!!"},
         {"delete from tabempresa where empresa = 99", "99",  // no such entity
-         "Código do NORVA para a Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!"},
+         "A Unidade Gestora 99 não existe na base de dados!!!"},
     };
     for (const Case& c : cases) {
         executa("delete from tabempresa where empresa = 3");
@@ -270,7 +281,8 @@ TEST_F(GenerationRunTest, SuccessWithWarningsIsZipped) {
     EXPECT_EQ(observer_.finished[1].state, FileState::NenhumaInformacao);
     EXPECT_EQ(observer_.waits, std::vector<std::string>{"Aguarde...\rCompactando arquivos"});
     EXPECT_EQ(observer_.waitsFinished, 1);
-    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "BBB.TXT", "NORVA_MENSAL_1_03.zip"}));
+    EXPECT_EQ(arquivosNaSaida(),
+              (std::vector<std::string>{"AAA03.txt", "BBB.TXT", "NORVA_MENSAL_1_03.zip"}));
     EXPECT_EQ(arqs_.ListaArq(), (std::vector<fs::path>{saida_ / "AAA03.txt", saida_ / "BBB.TXT"}));
 }
 
@@ -294,13 +306,53 @@ TEST_F(GenerationRunTest, CancelIsASilentAbort) {
     EXPECT_EQ(arqs_.UltimoResultado(), RunOutcome::Cancelled);
 }
 
-TEST_F(GenerationRunTest, FailureIsRethrownAfterClosingTheFile) {
-    EXPECT_THROW(gera("MENSAL", "03", {{"FFF", &geradorQueFalha, &kLayout}, {"BBB", &geradorVazio, &kLayout}}), ConversionError);
+TEST_F(GenerationRunTest, AFailureRemovesTheFileBeingWrittenAndTheStaleArchiveAndIsRethrown) {
+    ASSERT_EQ(gera("MENSAL", "03"), RunOutcome::Success);  // an earlier delivery of the month
+    std::ofstream(saida_ / "NORVA_MENSAL_1_03.zip.tmp.Ab12") << "left by an interrupted archive";
+    EXPECT_THROW(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia, &kLayout}, {"FFF", &geradorQueFalha, &kLayout},
+                                       {"BBB", &geradorVazio, &kLayout}}),
+                 std::runtime_error);
     EXPECT_EQ(arqs_.UltimoResultado(), RunOutcome::Failed);
-    EXPECT_TRUE(messenger_.shown.empty());
-    EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"FFF.TXT"});
-    std::ifstream in(saida_ / "FFF.TXT", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "10x         000001\r\n");
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "BBB.TXT"}));
+    ASSERT_FALSE(arqs_.CdsLog().empty());
+    const LogEntry& e = arqs_.CdsLog().back();
+    EXPECT_EQ(e.erro, "ARQ.0001");
+    EXPECT_EQ(e.arquivo, "FFF.TXT");
+    EXPECT_NE(e.problema.find("disco cheio"), std::string::npos) << e.problema;
+}
+
+TEST_F(GenerationRunTest, AValueThatCannotBeEncodedIsAnErrorOfTheRunNotAFailure) {
+    EXPECT_EQ(gera("MENSAL", "03", {{"VVV", &geradorComValorInvalido, &kLayout}, {"BBB", &geradorVazio, &kLayout}}),
+              RunOutcome::Errors);
+    EXPECT_EQ(g_chamadas, std::vector<std::string>{"B03"});  // the next file was written too
+    EXPECT_EQ(arqs_.CdsLog().at(0).erro, "M.TIP.0001");
+}
+
+TEST_F(GenerationRunTest, AKindPartlyBuiltEndsIncompleteAndOneNotBuiltIsRefused) {
+    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia, &kLayout}, {"XXX", nullptr, nullptr},
+                                    {"YYY", nullptr, nullptr}}),
+              RunOutcome::Incomplete);
+    const LogEntry& e = arqs_.CdsLog().at(0);
+    EXPECT_EQ(e.erro, "I.0005");
+    EXPECT_EQ(e.tipo, "A");
+    EXPECT_NE(e.problema.find("XXX, YYY"), std::string::npos) << e.problema;
+    EXPECT_EQ(textos().back(), "Arquivos gerados com Sucesso, mas a entrega está incompleta!!!\r"
+                               "Veja na aba \"Log de Erros\" os arquivos que faltam.");
+    EXPECT_TRUE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
+
+    messenger_.shown.clear();
+    EXPECT_EQ(gera("LOA", "", {{"XXX", nullptr, nullptr}}), RunOutcome::RefusedByCheck);
+    EXPECT_EQ(textos(), std::vector<std::string>{"Os arquivos da entrega LOA ainda não são gerados por esta versão do "
+                                                 "programa!!!"});
+}
+
+TEST_F(GenerationRunTest, OneRunPerOutputFolder) {
+    const FolderLock outra(saida_);  // another run writing into the folder
+    ASSERT_TRUE(outra.obtido());
+    EXPECT_EQ(gera("MENSAL", "03"), RunOutcome::RefusedByCheck);
+    ASSERT_EQ(textos().size(), 1u);
+    EXPECT_NE(textos()[0].find("Outra geração está gravando arquivos na pasta"), std::string::npos);
+    EXPECT_TRUE(g_chamadas.empty());
 }
 
 TEST_F(GenerationRunTest, ArchiveFailureIsAnErrorAndLeavesNoArchive) {
@@ -312,11 +364,11 @@ TEST_F(GenerationRunTest, ArchiveFailureIsAnErrorAndLeavesNoArchive) {
     EXPECT_EQ(messenger_.shown[1].kind, MsgKind::Error);
     EXPECT_EQ(arqs_.CdsLog().back().problema, textos()[1]);
     EXPECT_EQ(arqs_.ErrosGeral(), 1);
-    EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"AAA03.txt"});
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt"}));
 }
 
 TEST_F(GenerationRunTest, NothingWrittenLeavesNothingToPack) {
-    EXPECT_EQ(gera("FOLHA", "03", {}), RunOutcome::Success);  // a kind whose files are not built yet
+    EXPECT_EQ(gera("FOLHA", "03", {{"NNN", &geradorSemArquivo, &kLayout}}), RunOutcome::Success);
     EXPECT_EQ(textos(), std::vector<std::string>{"Arquivos gerados com Sucesso!!!"});
     EXPECT_TRUE(observer_.waits.empty());
     EXPECT_TRUE(arquivosNaSaida().empty());
