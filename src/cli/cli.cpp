@@ -21,6 +21,11 @@ constexpr const char* kUsage =
 
 }  // namespace
 
+int semTela() {
+    std::cerr << "lurpago: não há tela para abrir a janela principal; use um subcomando.\n" << kUsage;
+    return 2;
+}
+
 int run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {

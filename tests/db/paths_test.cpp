@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "support/temp_dir.h"
+#include "support/case_name.h"
 
 namespace lurpa::db {
 namespace {
@@ -81,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "TD", '/', "/mnt/dbserver/tavu_8/TABDEF/"},
         FolderCase{"POSIX workstation's year folder",
                    "[TAVU]\nAno=2018\nServidor=dbserver\nDiretorio_Servidor=/mnt/dbserver/tavu_8/\n", "D", '/',
-                   "/mnt/dbserver/tavu_8/ARQ2018/"}));
+                   "/mnt/dbserver/tavu_8/ARQ2018/"}),
+    [](const auto& info) { return lurpa::test::nomeDoCaso(info.param.what, info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
     LocalMode, CaminhoDBTest,
@@ -105,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"POSIX TABDEF keeps the letter case", "[TAVU]\nCaminho_Base_Dados=/opt/tavu_8/base/\n", "TB",
                    '/', "/opt/tavu_8/TABDEF/"},
         FolderCase{"POSIX TABDEF without TAVU_8", "[TAVU]\nCaminho_Base_Dados=/srv/contab\n", "TD", '/',
-                   "/srv/contab/TABDEF/"}));
+                   "/srv/contab/TABDEF/"}),
+    [](const auto& info) { return lurpa::test::nomeDoCaso(info.param.what, info.index); });
 
 TEST(CaminhoDBKindTest, RefusesAnUnknownKind) {
     EXPECT_THROW(resolveCaminhoDB("X", IniFile::parse(kServerIni)), std::invalid_argument);

@@ -206,6 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
                      {"update tabunidade set codaudesp = null"},
                      "I.0003", "Código do NORVA Inválido",
                      "Código do NORVA não informado para a Unidade Executora U1-GABINETE"},
+        // revenue only: REC and ARE join the unit's code and would leave the revenue out
+        PreCheckCase{"RevenueUnitWithoutCourtCode",
+                     {"insert into tabunidade (poder, orgao, unidade, codlo, nome) values ('01', '03', '001', 'U3', "
+                      "'FUNDO')",
+                      "insert into recdis (ficha, empresa, codlorec, extra) values (1, 1, 'U3', 'N')"},
+                     "I.0003", "Código do NORVA Inválido",
+                     "Código do NORVA não informado para a Unidade Executora U3-FUNDO"},
         PreCheckCase{"FundebDeductionsToCorrelate",
                      {"insert into recorc_deducoes (codre, ficha, codre_ref, cod_tce) values ('1', 1, '2', '')",
                       "insert into recorc_deducoes (codre, ficha, codre_ref) values ('3', 1, '4')"},

@@ -18,6 +18,7 @@
 #include "export/monthly/monthly.h"
 #include "support/tavudb_fixture.h"
 #include "support/temp_dir.h"
+#include "support/case_name.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TipoOrgaoCase{"RPPS", 9, "08"},  // 9 and 8 cross over
                       TipoOrgaoCase{"SOCIEDADE MISTA", 8, "09"},
                       TipoOrgaoCase{"FME", 16, "14"},
-                      TipoOrgaoCase{"SEM CODIGO NA CORTE", 3, "00"}));
+                      TipoOrgaoCase{"SEM CODIGO NA CORTE", 3, "00"}),
+    [](const auto& info) { return lurpa::test::nomeDoCaso(info.param.nome, info.index); });
 
 TEST_F(IdentificacaoTest, IdeWithoutTheEntityRowStillIdentifiesTheMunicipality) {
     gerador_.roda(IDE, 3);
@@ -181,6 +183,39 @@ TEST_F(IdentificacaoTest, OrgaoWithoutHeadWritesBlankHeadAndLogsIt) {
     EXPECT_EQ(e.arquivo, "ORGAO.TXT");
     EXPECT_EQ(e.linha, 1);
     EXPECT_EQ(gerador_.observer.finished.at(0).status, "1 ERROS!");
+}
+
+TEST_F(IdentificacaoTest, AMobileWithItsAreaCodeIsWrittenWithEightDigitsAndAWarning) {
+    entidade("PREFEITURA MUNICIPAL", 1, std::int64_t{1});
+    struct Caso {
+        const char* ddd;
+        const char* fone;
+        const char* gravado;
+        const char* erro;  // the log entry, none when empty
+    };
+    for (const Caso& c : {Caso{"62", "998765432", "6298765432", "M.FONE.0001"},  // a mobile: area code + 8
+                          Caso{"62", "32415678", "6232415678", ""},               // a landline fits
+                          Caso{"62", "878765432", "2878765432", "M.TAM.0001"}}) { // 11 digits, not a mobile
+        exec("DELETE FROM RESPONSAVEIS");
+        exec("INSERT INTO RESPONSAVEIS (EMPRESA, TIPO_RESP, NOME, CPF, DATA_INICIO, DATA_FIM, DDDFONE, FONE) "
+             "VALUES (1, '1 - Prefeito', 'MARIA', '27481593060', ?, ?, ?, ?)",
+             {kInicio2017, kFim2020, std::string(c.ddd), std::string(c.fone)});
+        gerador_.roda(ORGAO, 1);
+        const auto lines = linhas("ORGAO.TXT", 413);
+        EXPECT_EQ(campo(lines.at(0), 298, 10), c.gravado) << c.fone;
+        const auto& entradas = log();
+        if (std::string(c.erro).empty()) {
+            EXPECT_TRUE(entradas.empty()) << c.fone;
+            continue;
+        }
+        ASSERT_FALSE(entradas.empty()) << c.fone;
+        EXPECT_EQ(entradas.back().erro, c.erro);
+        EXPECT_EQ(entradas.back().linha, 1);
+        if (entradas.back().erro == "M.FONE.0001") {
+            EXPECT_EQ(entradas.back().tipo, "A");
+            EXPECT_NE(entradas.back().problema.find("MARIA"), std::string::npos) << entradas.back().problema;
+        }
+    }
 }
 
 // A head counts in the month when the term overlaps it, whatever months and years it spans.

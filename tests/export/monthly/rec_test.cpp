@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "export/monthly/receita_fixture.h"
+#include "support/case_name.h"
 
 namespace lurpa::exporter::test {
 namespace {
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ContaCase{"114111001", "777" "7777" "000114111001" "7" "05"},
                       ContaCase{"114111401", "777" "7777" "000114111401" "7" "02"},
                       ContaCase{"111115099", "237" "0042" "000000000991" "5" "02"},
-                      ContaCase{"1111102001", "237" "0042" "000000000991" "5" "01"}));
+                      ContaCase{"1111102001", "237" "0042" "000000000991" "5" "01"}),
+    [](const auto& info) { return lurpa::test::nomeDoCaso(info.param.balcoTce, info.index); });
 
 TEST_F(ReceitaTest, EntryOnAnAccountOfAnotherUnitIsLoggedAndStillWritten) {
     conta(30, "U2", "001", "1234", "111", "1");

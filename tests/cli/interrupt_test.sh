@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# A headless run interrupted by SIGINT or SIGTERM, again and again at different moments: it
+# always ends with exit status 130 and no archive, never a crash. And `lurpago` with no
+# subcommand where there is no display prints its usage and exits 2.
+#   interrupt_test.sh LURPAGO TAVUDB_DEMO
+set -uo pipefail
+lurpago=$1 demo=$2
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+"$demo" "$dir/demo" --escala 20 >/dev/null || exit 1
+
+falhas=0
+for i in 1 2 3 4 5 6 7 8; do
+    sinal=$([ $((i % 2)) -eq 0 ] && echo INT || echo TERM)
+    atraso=$(printf '0.%d' $((3 + i)))
+    rm -rf "$dir/saida" && mkdir "$dir/saida"
+    "$lurpago" gerar --ini "$dir/demo/TAVU.INI" --tipo MENSAL --mes 03 --entidade 1 --pasta "$dir/saida" \
+        >"$dir/out" 2>&1 &
+    pid=$!
+    sleep "$atraso"
+    kill -s "$sinal" "$pid" 2>/dev/null
+    sleep 0.05
+    kill -s "$sinal" "$pid" 2>/dev/null  # a second signal changes nothing
+    wait "$pid"
+    status=$?
+    if [ "$status" -ne 130 ] || ls "$dir/saida"/*.zip >/dev/null 2>&1; then
+        echo "SIG$sinal after ${atraso}s: exit $status, files: $(ls "$dir/saida" | tr '\n' ' ')"
+        tail -5 "$dir/out"
+        falhas=$((falhas + 1))
+    fi
+done
+
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$lurpago" >"$dir/out" 2>&1
+status=$?
+if [ "$status" -ne 2 ] || ! grep -q "uso: lurpago" "$dir/out"; then
+    echo "without a display: exit $status"; cat "$dir/out"; falhas=$((falhas + 1))
+fi
+
+[ "$falhas" -eq 0 ] && echo "interrupted runs: passed"
+exit "$falhas"
