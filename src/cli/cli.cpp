@@ -8,6 +8,7 @@
 #include "cli/gerar.h"
 #include "cli/info.h"
 #include "cli/options.h"
+#include "cli/verificar.h"
 
 namespace lurpa::cli {
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* kUsage =
     "     lurpago info [--ini ARQUIVO]       mostra as bases e o exercício em uso\n"
     "     lurpago gerar --tipo MENSAL|LOA|FOLHA --mes MM --entidade N --pasta PASTA\n"
     "                   [--sem-zip] [--ini ARQUIVO]  gera os arquivos do Tribunal\n"
+    "     lurpago verificar CAMINHO          confere os arquivos (TXT, pasta ou ZIP) antes da entrega\n"
     "Use --help depois de um subcomando para ver as suas opções.\n";
 
 }  // namespace
@@ -36,6 +38,7 @@ int run(int argc, char** argv) {
     try {
         if (args[0] == "info") return info(rest);
         if (args[0] == "gerar") return gerar(rest);
+        if (args[0] == "verificar") return verificar(rest);
         std::cerr << "lurpago: subcomando desconhecido: " << args[0] << '\n' << kUsage;
         return 2;
     } catch (const UsageError& e) {
