@@ -314,9 +314,13 @@ std::vector<std::size_t> EditableDataSet::writtenColumns() const {
 }
 
 Sql EditableDataSet::whereOriginal(const std::vector<Value>& original) const {
+    return whereOn(keyColumns(), original);
+}
+
+Sql EditableDataSet::whereOn(const std::vector<std::size_t>& key, const std::vector<Value>& original) const {
     Sql where(" where ");
     bool firstColumn = true;
-    for (std::size_t c : keyColumns()) {
+    for (std::size_t c : key) {
         if (!firstColumn) where += " and ";
         firstColumn = false;
         if (isNull(original[c])) where += quoted(columns_[c].name) + " is null";
@@ -427,9 +431,25 @@ void EditableDataSet::refreshRecord(Attachment& db) {
     cancel();
     if (visible_.empty()) return;
     Rec& rec = rows_[visible_[cursor_]];
-    Sql narrowed = Sql("select * from (") + query_ + Sql(") q");
-    std::vector<Value> match = rec.status == Status::Inserted ? rec.values : rec.original;
-    narrowed += whereOriginal(match);
+    const std::vector<Value>& match = rec.status == Status::Inserted ? rec.values : rec.original;
+    // The table's primary key finds the row even when another user changed its other
+    // columns; without one (a view), the identifying columns do.
+    std::vector<std::size_t> key;
+    const DataSet pk = db.query(
+        "select trim(s.rdb$field_name) from rdb$relation_constraints c inner join rdb$index_segments s on "
+        "s.rdb$index_name = c.rdb$index_name where c.rdb$relation_name = upper(?) and c.rdb$constraint_type = "
+        "'PRIMARY KEY'",
+        {writeBack_->table});
+    for (std::size_t i = 0; i < pk.size(); ++i) {
+        const int c = indexOf(pk[i][0].asString());
+        if (c < 0) {
+            key.clear();
+            break;
+        }
+        key.push_back(static_cast<std::size_t>(c));
+    }
+    if (key.empty()) key = keyColumns();
+    Sql narrowed = Sql("select * from (") + query_ + Sql(") q") + whereOn(key, match);
     const DataSet found = db.query(narrowed.text(), narrowed.params());
     if (found.empty() || found.columns().size() != columns_.size()) return;
     for (std::size_t c = 0; c < columns_.size(); ++c) rec.values[c] = found.value(0, c);

@@ -153,9 +153,10 @@ public:
     // database refused. A pending edit is posted first.
     int applyUpdates(Attachment& db, OnRefusal onRefusal = OnRefusal::CommitTheRest);
 
-    // Reads the current row again from the database (the query, narrowed to the row whose
-    // identifying columns hold the current row's original values) and forgets its logged
-    // change. A row no longer found is left as it is.
+    // Reads the current row again from the database and forgets its logged change: the query,
+    // narrowed to the row whose primary key (of WriteBack::table, when the query reads all
+    // of it; else the identifying columns) holds the current row's original values. A row
+    // no longer found is left as it is.
     void refreshRecord(Attachment& db);
 
 private:
@@ -177,6 +178,7 @@ private:
     std::vector<std::size_t> keyColumns() const;
     std::vector<std::size_t> writtenColumns() const;
     Sql whereOriginal(const std::vector<Value>& original) const;
+    Sql whereOn(const std::vector<std::size_t>& key, const std::vector<Value>& original) const;
     Sql statementFor(const Pending& change) const;
     void rebuildVisible(std::size_t keepStore);
     void requireWritable() const;
