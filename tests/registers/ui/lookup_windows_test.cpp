@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "registers/ui/frm_loc_rec_fundeb.h"
 #include "registers/ui/frm_pesq_tipos.h"
+#include "registers/ui/frm_pesquisa_todos.h"
+#include "support/tavudb_fixture.h"
 #include "support/ui/qt_events.h"
 
 namespace lurpa::ui {
@@ -83,6 +86,35 @@ TEST(LocRecFundeb, OffersOnlyTheAnalyticDeductionCodes) {
     });
     EXPECT_EQ(picker.exec(), QDialog::Accepted);
     EXPECT_EQ(picker.CODRE(), "91113.03.1.1");
+}
+
+TEST(PesquisaTodos, NarrowsByTheDescriptionAndAnswersTheRowChosen) {
+    test::TavuDb tavu;
+    for (const char* sql : {"insert into tabempresa (empresa, nome) values (1, 'PREFEITURA')",
+                            "insert into tabempresa (empresa, nome) values (2, 'CAMARA')",
+                            "insert into tabempresa (empresa, nome) values (3, 'FUNDO DE CAMARGO')"}) {
+        tavu.db().execute(sql);
+    }
+    TFrmPesquisaTodos picker(tavu.db());
+    picker.setSql(db::Sql("select empresa as \"Código\", nome as \"Descrição\" from tabempresa where empresa > ? "
+                          "order by 1",
+                          {db::Value(std::int64_t{0})}));
+    std::vector<int> visiveis;
+    QTimer::singleShot(0, [&] {
+        auto* descricao = picker.findChild<QLineEdit*>("edDescricao");
+        descricao->setText("CAM");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(descricao, &enter);
+        for (int r = 0; r < picker.grid()->rowCount(); ++r) {
+            if (!picker.grid()->isRowHidden(r)) visiveis.push_back(r);
+        }
+        picker.grid()->setCurrentCell(2, 1);
+        QApplication::sendEvent(picker.grid(), &enter);
+    });
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
+    EXPECT_EQ(visiveis, (std::vector<int>{1, 2}));
+    EXPECT_EQ(picker.valor("Código"), "3");
+    EXPECT_EQ(picker.valor("Descrição"), "FUNDO DE CAMARGO");
 }
 
 }  // namespace
