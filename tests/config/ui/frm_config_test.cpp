@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +179,56 @@ TEST_F(FrmConfigTest, TheMunicipalityChosenIsSavedWhenTheWindowCloses) {
     window->findChild<QPushButton*>("btnSair")->click();
     settleEvents();
     EXPECT_EQ(stored("select cod_munic from cadcli"), "0988\n");
+}
+
+TEST_F(FrmConfigTest, AResponsiblePersonIsCheckedAndSavedFromTheForm) {
+    auto window = openWindow();
+    auto* paginas = window->findChild<QTabWidget*>("pcResponsaveis");
+    EXPECT_EQ(paginas->currentIndex(), 1);  // the list
+    auto* nome = window->findChild<QLineEdit*>("edNome");
+    EXPECT_FALSE(nome->isEnabled());
+
+    window->findChild<QPushButton*>("btnInserir")->click();
+    settleEvents();
+    EXPECT_EQ(paginas->currentIndex(), 0);
+    EXPECT_TRUE(nome->isEnabled());
+    EXPECT_FALSE(window->findChild<QLineEdit*>("edCodigo")->isEnabled());
+    window->findChild<QComboBox*>("cbTipoResp")->setCurrentIndex(3);  // 4 - Contador
+    for (auto [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"edCPF", "123.456.789-00"}, {"edNome", "ANA D'ARC"}, {"edCargo", "CONTADORA"},
+             {"edEmail", "ana@go.gov.br"}, {"edEndereco", "RUA 1"}, {"edNumero", "10"}, {"edBairro", "CENTRO"},
+             {"edCEP", "75000-000"}, {"edMunicipio", "SANTA LUZIA"}, {"edDDD", "62"}, {"edFone", "3333-0000"}}) {
+        auto* edit = window->findChild<QLineEdit*>(name);
+        edit->setText(text);
+        emit edit->textEdited(text);
+    }
+    window->findChild<QDateEdit*>("edDataInicio")->setDate(QDate(2017, 1, 1));
+    window->findChild<QDateEdit*>("edDataFim")->setDate(QDate(2020, 12, 31));
+    window->findChild<QComboBox*>("cbEscolaridade")->setCurrentIndex(5);
+    window->findChild<QComboBox*>("cbProvimento")->setCurrentIndex(0);
+    window->findChild<QComboBox*>("cbEstado")->setCurrentIndex(8);  // GO
+    window->findChild<QCheckBox*>("chkRespLiq")->setChecked(true);
+
+    window->findChild<QPushButton*>("btnConfirmar")->click();
+    settleEvents();
+    ASSERT_EQ(messenger_.shown.size(), 1u);
+    EXPECT_EQ(messenger_.shown[0].text,
+              "Campo \"CRC\" Obrigatório quando o tipo de Responsável for \"4 - Contador\"!!!");
+    EXPECT_EQ(stored("select count(*) from responsaveis"), "0\n");
+
+    auto* crc = window->findChild<QLineEdit*>("edCRC");
+    crc->setText("GO-012345");
+    emit crc->textEdited(crc->text());
+    window->findChild<QComboBox*>("cbUFCRC")->setCurrentIndex(8);
+    window->findChild<QPushButton*>("btnConfirmar")->click();
+    settleEvents();
+    EXPECT_EQ(messenger_.shown.back().text, "Registro gravado com Sucesso!!!");
+    EXPECT_EQ(stored("select empresa, codigo, nome, tipo_resp, escolaridade, data_fim, provimento, estado, resp_emp, "
+                     "resp_liq, uf_crc from responsaveis"),
+              "1|1|ANA D'ARC|4 - Contador|6|31/12/2020|1 - Efetivo Cargo|GO|N|S|GO\n");
+    EXPECT_EQ(paginas->currentIndex(), 1);
+    EXPECT_FALSE(nome->isEnabled());
+    EXPECT_EQ(window->findChild<QTableView*>("grdResp")->model()->rowCount(), 1);
 }
 
 }  // namespace
