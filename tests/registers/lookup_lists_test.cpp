@@ -14,7 +14,9 @@ TEST(LookupLists, TheDeductionCodesHoldEveryLevelOnceInTheClassificationsOrder) 
     int analytic = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_TRUE(codes.insert(rows[i].CODRE).second) << rows[i].CODRE;
-        if (i > 0) EXPECT_LT(rows[i - 1].CODRE, rows[i].CODRE);
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].CODRE, rows[i].CODRE);
+        }
         EXPECT_TRUE(rows[i].TIPO == "A" || rows[i].TIPO == "S") << rows[i].CODRE;
         analytic += rows[i].TIPO == "A";
     }
