@@ -121,8 +121,7 @@ void EditableDataSet::rebuildVisible(std::size_t keepStore) {
         if (i == keepStore) cursor_ = visible_.size();
         visible_.push_back(i);
     }
-    if (keepStore >= rows_.size() || cursor_ >= visible_.size() || visible_[cursor_] != keepStore) cursor_ = 0;
-    if (visible_.empty()) cursor_ = 0;
+    if (cursor_ >= visible_.size() || visible_[cursor_] != keepStore) cursor_ = 0;
 }
 
 void EditableDataSet::moveTo(std::size_t row) {

@@ -24,7 +24,12 @@ QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::size_t>(index.row());
     if (row >= cds_.size()) return {};
     const GridColumn& column = columns_[static_cast<std::size_t>(index.column())];
-    return QString::fromStdString(cds_.record(row)[column.field].asString());
+    const db::Field field = cds_.record(row)[column.field];
+    // Money shows every decimal of its column: "650,40".
+    if (const auto* d = std::get_if<Decimal>(&field.value()); d && field.column().scale < 0) {
+        return QString::fromStdString(d->rescaled(-field.column().scale).toFixed(','));
+    }
+    return QString::fromStdString(field.asString());
 }
 
 QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -45,7 +50,7 @@ bool DataSetTableModel::setData(const QModelIndex& index, const QVariant& value,
     const GridColumn& column = columns_[static_cast<std::size_t>(index.column())];
     if (!column.editable) return false;
     const std::string text = value.toString().toStdString();
-    if (text == cds_.record(static_cast<std::size_t>(index.row()))[column.field].asString()) return false;
+    if (text == data(index, Qt::EditRole).toString().toStdString()) return false;
     try {
         cds_.moveTo(static_cast<std::size_t>(index.row()));
         cds_.edit();
