@@ -215,7 +215,8 @@ TEST_F(TDMConfigTest, ExtraBudgetaryTypesAreSetOnceAutomatically) {
              {std::int64_t{n}, std::string(balcoTce), tipo ? Value(std::string(tipo)) : Value(db::Null{})});
         ficha(100 + n, 1, "02", "01", "001", "N", "331900000");
         exec("update desdis set ficha_extra = ? where ficha = ?", {std::int64_t{n}, std::int64_t{100 + n}});
-        exec("insert into despes (pkemp, ficha, vadem) values (?, ?, 10)", {std::int64_t{100 + n}, std::int64_t{100 + n}});
+        exec("insert into despes (pkemp, ficha, vadem) values (?, ?, 10)",
+             {std::int64_t{100 + n}, std::int64_t{100 + n}});
     };
     extra(1, "218810101", nullptr);
     extra(2, "218810199", nullptr);

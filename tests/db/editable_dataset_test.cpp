@@ -93,7 +93,8 @@ TEST_F(EditableDataSetTest, AnEditWritesOnlyTheWrittenColumnsMatchedOnTheOrigina
     EXPECT_EQ(ug.applyUpdates(tavu.db()), 0);
     ASSERT_EQ(log.statements.size(), 1u);
     EXPECT_EQ(log.statements[0].sql,
-              "update TABEMPRESA set \"CODAUDESP\" = ? where \"EMPRESA\" = ? and \"NOME\" = ? and \"CODAUDESP\" is null");
+              "update TABEMPRESA set \"CODAUDESP\" = ? where \"EMPRESA\" = ? and \"NOME\" = ? and "
+              "\"CODAUDESP\" is null");
     EXPECT_EQ(log.statements[0].params, (Params{std::int64_t{20}, std::int64_t{2}, std::string("CAMARA")}));
     EXPECT_EQ(stored("select empresa, nome, codaudesp from tabempresa order by 1"), "1|PREFEITURA|10\n2|CAMARA|20\n");
     EXPECT_FALSE(ug.hasChanges());

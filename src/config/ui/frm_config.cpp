@@ -573,8 +573,12 @@ void TFrmConfig::gravaCampo(const Binding& b) {
     if (loading_) return;
     if (resp.state() != db::DataSetState::Edit && resp.state() != db::DataSetState::Insert) return;
     switch (b.kind) {
-        case Binding::Text: resp.setText(b.field, static_cast<QLineEdit*>(b.control)->text().toStdString()); break;
-        case Binding::ItemText: resp.setText(b.field, static_cast<QComboBox*>(b.control)->currentText().toStdString()); break;
+        case Binding::Text:
+            resp.setText(b.field, static_cast<QLineEdit*>(b.control)->text().toStdString());
+            break;
+        case Binding::ItemText:
+            resp.setText(b.field, static_cast<QComboBox*>(b.control)->currentText().toStdString());
+            break;
         case Binding::Escolaridade: {
             const int i = static_cast<QComboBox*>(b.control)->currentIndex();
             resp.setValue(b.field, i < 0 ? db::Value(db::Null{}) : db::Value(std::int64_t{i + 1}));
@@ -582,7 +586,8 @@ void TFrmConfig::gravaCampo(const Binding& b) {
         }
         case Binding::Data: {
             const QDate d = static_cast<QDateEdit*>(b.control)->date();
-            resp.setValue(b.field, d == kSemData ? db::Value(db::Null{}) : db::Value(Date{d.year(), d.month(), d.day()}));
+            resp.setValue(b.field,
+                          d == kSemData ? db::Value(db::Null{}) : db::Value(Date{d.year(), d.month(), d.day()}));
             break;
         }
         case Binding::Flag:
@@ -609,7 +614,9 @@ void TFrmConfig::tipoRespMudou() {
     if (!btnConfirmar_->isEnabled()) return;
     const bool semProvimento = tipoResp_->currentIndex() == 0 || tipoResp_->currentIndex() == 1;
     if (semProvimento && !loading_) provimento_->setCurrentIndex(-1);
-    for (QWidget* w : std::initializer_list<QWidget*>{provimento_, cnpjTerc_, razaoTerc_}) w->setEnabled(!semProvimento);
+    for (QWidget* w : std::initializer_list<QWidget*>{provimento_, cnpjTerc_, razaoTerc_}) {
+        w->setEnabled(!semProvimento);
+    }
     if (!semProvimento) provimentoMudou();
 }
 
