@@ -8,6 +8,7 @@
 #include "demo/municipality.h"
 #include "demo/subjects.h"
 #include "schema.h"
+#include "sql_scripts.h"
 
 namespace lurpa::tavudb {
 
@@ -82,6 +83,13 @@ void writeIni(const fs::path& dir) {
     if (!ini.flush()) throw std::runtime_error("cannot write " + (dir / "TAVU.INI").string());
 }
 
+// The court's list of municipalities, which the configuration window offers.
+void writeMunicipios(const fs::path& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << sql::municipios.text();
+    if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
 }  // namespace
 
 void buildDemo(const fs::path& dir, int escala) {
@@ -93,6 +101,7 @@ void buildDemo(const fs::path& dir, int escala) {
     fs::create_directories(tabdef);
     buildAccountingDatabase(yearFolder / ("TAVU" + year + ".FDB"), escala);
     buildReferenceDatabase(tabdef / "TCE_PCASP.FDB");
+    writeMunicipios(tabdef / "GO_MUNICIPIO_ORGAO.XML");
     writeIni(dir);
 }
 

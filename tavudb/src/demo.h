@@ -11,6 +11,7 @@ namespace lurpa::tavudb {
 //   TAVU.INI               section [TAVU]: Ano=2018, local mode, Caminho_Base_Dados=dir
 //   ARQ2018/TAVU2018.FDB   the accounting database with the demo's rows
 //   TABDEF/TCE_PCASP.FDB   the reference database
+//   TABDEF/GO_MUNICIPIO_ORGAO.XML  the court's list of municipalities
 // Databases already there are replaced. escala (1 or more) sizes the movements: 1 is small
 // and quick, larger values make bigger years for benchmarks. The content depends on escala
 // only, never on the date or the machine.

@@ -20,5 +20,8 @@ private:
 extern const Script schema;      // the accounting database's tables and keys
 extern const Script procedures;  // its views and selectable procedures, after the schema
 extern const Script reference;   // the reference database of the chart of accounts
+// Not SQL, compiled in the same way: the court's list of municipalities and organs that the
+// demo installation puts in TABDEF (data/GO_MUNICIPIO_ORGAO.XML).
+extern const Script municipios;
 
 }  // namespace lurpa::tavudb::sql

@@ -1,6 +1,6 @@
 // tavudb-demo DIR [--escala N]: lays out the demo installation of the accounting product in
-// DIR (TAVU.INI, ARQ2018/TAVU2018.FDB, TABDEF/TCE_PCASP.FDB). Exit status 0 when built,
-// 1 when building failed, 2 for bad use.
+// DIR (TAVU.INI, ARQ2018/TAVU2018.FDB, TABDEF/TCE_PCASP.FDB and GO_MUNICIPIO_ORGAO.XML). Exit
+// status 0 when built, 1 when building failed, 2 for bad use.
 
 #include <charconv>
 #include <filesystem>

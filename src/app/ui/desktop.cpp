@@ -14,6 +14,7 @@
 #include "app/ui/standard_texts_translator.h"
 #include "app/ui/tdm_desktop_session.h"
 #include "db/tdm.h"
+#include "config/ui/frm_config.h"
 #include "export/ui/frm_gera_ordix.h"
 
 namespace lurpa::ui {
@@ -34,6 +35,7 @@ void installPortugueseTexts(QApplication& app, QTranslator& qtTexts, StandardTex
 ShellWindows shellWindows(db::TDM& dm) {
     ShellWindows windows;
     windows.gerarTxt = [&dm] { return new TFrmGeraOrdix(dm); };
+    windows.configuracoes = [&dm](QWidget* parent) { abreConfiguracoes(dm, parent); };
     return windows;
 }
 

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "registers/ui/frm_loc_rec_fundeb.h"
+#include "registers/ui/frm_pesq_tipos.h"
+#include "registers/ui/frm_pesquisa_todos.h"
+#include "support/tavudb_fixture.h"
+#include "support/ui/qt_events.h"
+
+namespace lurpa::ui {
+namespace {
+
+using test::settleEvents;
+
+QStringList column(const QTableWidget* grid, int c) {
+    QStringList out;
+    for (int r = 0; r < grid->rowCount(); ++r) out << grid->item(r, c)->text();
+    return out;
+}
+
+TEST(PesqTipos, ListsTheTypesOfTheKindAndAnswersTheOneConfirmed) {
+    struct Case {
+        const char* tipo;
+        QStringList codigos;
+    };
+    const Case cases[] = {
+        {"01", {"01"}},
+        {"03", {"02", "03", "05"}},
+        {"02", {"001", "002", "003", "004"}},
+        {"04", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}},
+        {"05", {}},
+    };
+    for (const Case& c : cases) {
+        TFrmPesqTipos picker;
+        picker.tipo = c.tipo;
+        picker.show();
+        settleEvents();
+        EXPECT_EQ(column(picker.grid(), 0), c.codigos) << c.tipo;
+    }
+
+    TFrmPesqTipos picker;
+    picker.tipo = "04";
+    EXPECT_EQ(picker.windowTitle(), "Pesquisa Tipos");
+    QTimer::singleShot(0, [&picker] {
+        EXPECT_EQ(picker.findChild<QLabel*>("lblTitulo")->text(), "  Tipos");
+        EXPECT_EQ(picker.grid()->item(5, 1)->text(), QString::fromUtf8("ADM. INDIRETA - FUNDAÇÃO"));
+        picker.grid()->setCurrentCell(2, 1);
+        picker.findChild<QPushButton*>("btnConfirmar")->click();
+    });
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
+    EXPECT_EQ(picker.codigo(), "3");
+}
+
+TEST(PesqTipos, CancelAndEnterInTheGrid) {
+    TFrmPesqTipos picker;
+    picker.tipo = "02";
+    QTimer::singleShot(0, [&picker] { picker.findChild<QPushButton*>("btnCancelar")->click(); });
+    EXPECT_EQ(picker.exec(), QDialog::Rejected);
+
+    QTimer::singleShot(0, [&picker] {
+        picker.grid()->setCurrentCell(3, 0);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(picker.grid(), &enter);
+    });
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
+    EXPECT_EQ(picker.codigo(), "004");
+}
+
+TEST(LocRecFundeb, OffersOnlyTheAnalyticDeductionCodes) {
+    TFrmLocRecFundeb picker;
+    QTimer::singleShot(0, [&picker] {
+        const QTableWidget* grid = picker.grid();
+        EXPECT_EQ(grid->rowCount(), 18);
+        EXPECT_FALSE(column(grid, 2).contains("S"));
+        EXPECT_FALSE(column(grid, 0).contains("91122.01.1.1"));  // kept as a summary level
+        EXPECT_EQ(grid->horizontalHeaderItem(0)->text(), "Cód.Receita NORVA");
+        EXPECT_EQ(picker.findChild<QLabel*>("lblTitulo")->text(), "   RECEITAS FUNDEB NORVA");
+        picker.findChild<QPushButton*>("btnConfirmar")->click();
+    });
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
+    EXPECT_EQ(picker.CODRE(), "91113.03.1.1");
+}
+
+TEST(PesquisaTodos, NarrowsByTheDescriptionAndAnswersTheRowChosen) {
+    test::TavuDb tavu;
+    for (const char* sql : {"insert into tabempresa (empresa, nome) values (1, 'PREFEITURA')",
+                            "insert into tabempresa (empresa, nome) values (2, 'CAMARA')",
+                            "insert into tabempresa (empresa, nome) values (3, 'FUNDO DE CAMARGO')"}) {
+        tavu.db().execute(sql);
+    }
+    TFrmPesquisaTodos picker(tavu.db());
+    picker.setSql(db::Sql("select empresa as \"Código\", nome as \"Descrição\" from tabempresa where empresa > ? "
+                          "order by 1",
+                          {db::Value(std::int64_t{0})}));
+    std::vector<int> visiveis;
+    QTimer::singleShot(0, [&] {
+        auto* descricao = picker.findChild<QLineEdit*>("edDescricao");
+        descricao->setText("CAM");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(descricao, &enter);
+        for (int r = 0; r < picker.grid()->rowCount(); ++r) {
+            if (!picker.grid()->isRowHidden(r)) visiveis.push_back(r);
+        }
+        picker.grid()->setCurrentCell(2, 1);
+        QApplication::sendEvent(picker.grid(), &enter);
+    });
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
+    EXPECT_EQ(visiveis, (std::vector<int>{1, 2}));
+    EXPECT_EQ(picker.valor("Código"), "3");
+    EXPECT_EQ(picker.valor("Descrição"), "FUNDO DE CAMARGO");
+}
+
+}  // namespace
+}  // namespace lurpa::ui
