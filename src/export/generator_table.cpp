@@ -17,6 +17,8 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
         {"ARE", &ARE, &kLayoutARE},
         {"CTB", &CTB, &kLayoutCTB},
         {"TRB", &TRB, &kLayoutTRB},
+        {"CVC", &CVC, &kLayoutCVC},
+        {"ECL", &ECL, &kLayoutECL},
         {"TFR", &TFR, &kLayoutTFR},
         {"DFR", &DFR, &kLayoutDFR},
     };
