@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "export/monthly/frota_fixture.h"
 #include "export/monthly/monthly.h"
 
@@ -10,7 +12,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string s(const std::string& texto, std::size_t largura) { return texto + std::string(largura - texto.size(), ' '); }
+// An "S" field: the text and blanks up to `largura` characters (UTF-8, as the lines are read).
+std::string s(const std::string& texto, std::size_t largura) {
+    const auto caracteres = static_cast<std::size_t>(
+        std::count_if(texto.begin(), texto.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return texto + std::string(largura - caracteres, ' ');
+}
 
 // Products: diesel, petrol, lubricating oil and paper (neither fuel nor lubricant). Cost
 // centres of entity 1: 5, the garage (unit U1, court unit 1), without plate.
@@ -27,10 +34,10 @@ protected:
     std::vector<std::string> cvc(const std::string& mes) { return gera(&CVC, "CVC", mes, 262); }
 
     // One issue of `litros` of diesel to `placa` on `dia`, with its reading.
-    void abastece(int requisicao, db::Date dia, Cell placa, Cell km, const char* litros = "10",
-                  const char* produto = "001.001.001", Cell centroDeCusto = 5) {
-        requisicao(requisicao, dia, "N", "S");
-        item(requisicao, produto, litros, placa, centroDeCusto, km);
+    void abastece(int id, db::Date data, Cell placa, Cell km, const char* litros = "10",
+                  const char* cadpro = "001.001.001", Cell centroDeCusto = 5) {
+        requisicao(id, data, "N", "S");
+        item(id, cadpro, litros, placa, centroDeCusto, km);
     }
 };
 
@@ -94,7 +101,7 @@ TEST_F(CvcTest, ReadingsOfTheMonthBeforeAndOfTheMonth) {
 // A reading over six digits is an error on the vehicle's line; the record keeps its width
 // with the reading's last six digits.
 TEST_F(CvcTest, ReadingOverSixDigitsIsLogged) {
-    veiculo(1, "CAMINHÃO", "BBB2222", 1234567, 1);
+    veiculo(1, "CAMINHAO", "BBB2222", 1234567, 1);
     abastece(1, dia(1, 10), "BBB2222", 2345678);
 
     const auto linhas = cvc("01");
@@ -151,7 +158,7 @@ TEST_F(CvcTest, KindSituationAndReadingOfEachVehicle) {
         ++n;
         const std::string placa = "PLC000" + std::to_string(n);
         tipoDeVeiculo(n, c.tipo);
-        veiculo(n, "VEÍCULO", placa, 0, 0, n, c.vinculo, c.horimetro, c.bem);
+        veiculo(n, "VEICULO", placa, 0, 0, n, c.vinculo, c.horimetro, c.bem);
         abastece(n, dia(3, 1), placa, n);
     }
 
@@ -210,7 +217,7 @@ TEST_F(CvcTest, VehicleWithoutOrganOrUnitKeepsItsConsumption) {
     requisicao(1, dia(3, 1), "N", "S");
     item(1, "001.002.001", "1", "AAA1111", 20, nullptr, 3);
     item(1, "001.001.001", "50", "AAA1111", 5, nullptr, 1);  // entity 1's, not this run's
-    arqs_.Entidade = arqs_.TodasEntidades = "3";
+    gerador_.ctx.entidade = 3;
 
     const auto linhas = cvc("03");
     ASSERT_EQ(linhas.size(), 3u);
