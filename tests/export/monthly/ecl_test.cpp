@@ -139,17 +139,21 @@ TEST_F(EclTest, CommitmentsForFuelOnlyWithAStock) {
                                        kTrailer + "000004"));
 }
 
-// Without a vehicle's cost centre the stock has no unit ("00"); its lines keep their
-// quantities all the same.
-TEST_F(EclTest, StockWithoutUnitKeepsItsQuantities) {
+// Without a vehicle's cost centre the stock has no unit ("00"), and a fuel of no known kind
+// no subkind ("00"); their lines keep their quantities all the same.
+TEST_F(EclTest, LinesWithoutUnitOrSubkindKeepTheirQuantities) {
     banco_->execute("update centrocusto set placa = null");
+    produto("001.001.009", "BIODIESEL", "C");
     movimento(dia(1, 2), "S", "N", "001.001.001", "40");
     movimento(dia(2, 2), "N", "S", "001.001.001", "15");
+    movimento(dia(1, 3), "S", "N", "001.001.009", "7");
 
-    const auto linhas = ecl("02");
-    ASSERT_EQ(linhas.size(), 2u);
-    EXPECT_EQ(linhas[0], "10" "01" "00" "0104" "0000000040" "0000000000" "0000000000" "0000000015" "0000000000"
-                         "0000000025" "000001");
+    const std::string zeros(10, '0');
+    EXPECT_THAT(ecl("02"), ElementsAre("10" "01" "00" "0100" "0000000007" + zeros + zeros + zeros + zeros +
+                                           "0000000007" "000001",
+                                       "10" "01" "00" "0104" "0000000040" + zeros + zeros + "0000000015" + zeros +
+                                           "0000000025" "000002",
+                                       kTrailer + "000003"));
 }
 
 }  // namespace
