@@ -218,7 +218,9 @@ END^
 
 /* Per product of the entity whose code matches MASCARA (a LIKE pattern such as
    '___.___.___') and that moved up to DATA_FINAL: the balance before DATA_INICIAL, the
-   entries and issues of the period and the balance at its end. */
+   entries and issues of the period and the balance at its end. A requisition that is both
+   an entry and an issue (fuel bought and put straight into a vehicle) counts as both, so it
+   leaves the balance as it was. */
 CREATE PROCEDURE BALANCETE_COMPRAS (
     EMPRESA INTEGER,
     DATA_INICIAL DATE,
@@ -234,7 +236,8 @@ AS
 BEGIN
     FOR SELECT I.CADPRO,
                SUM(CASE WHEN R.DTPAG < :DATA_INICIAL THEN
-                       CASE WHEN R.ENTR = 'S' THEN I.QUAN2 WHEN R.SAID = 'S' THEN -I.QUAN2 ELSE 0 END
+                       (CASE WHEN R.ENTR = 'S' THEN I.QUAN2 ELSE 0 END) -
+                       (CASE WHEN R.SAID = 'S' THEN I.QUAN2 ELSE 0 END)
                    ELSE 0 END),
                SUM(CASE WHEN R.DTPAG >= :DATA_INICIAL AND R.ENTR = 'S' THEN I.QUAN2 ELSE 0 END),
                SUM(CASE WHEN R.DTPAG >= :DATA_INICIAL AND R.SAID = 'S' THEN I.QUAN2 ELSE 0 END)

@@ -13,6 +13,7 @@
     7. Accounting journal prepared for the court
     8. Planning
     9. Stock
+   10. Fleet: cost centres, vehicles and their assets
 
   A new subject gets a section of its own at the end; columns a new file family needs are
   added to the table where it stands. Surrogate keys are identity columns: rows may be
@@ -191,6 +192,7 @@ CREATE TABLE DESPES (
     CODLO_ANT    VARCHAR(12),
     CFPRO_ANT    VARCHAR(30),
     CATEC_ANT    VARCHAR(20),
+    CATEC_ANT2   VARCHAR(20),           /* classification of a carried-over one, digits optional */
     FRG          VARCHAR(1),
     FRC          VARCHAR(2),
     CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP),
@@ -507,3 +509,67 @@ CREATE TABLE ICADREQ (
     CONSTRAINT FK_ICADREQ_REQUI FOREIGN KEY (ID_REQUI) REFERENCES REQUI (ID_REQUI),
     CONSTRAINT FK_ICADREQ_CADEST FOREIGN KEY (CADPRO) REFERENCES CADEST (CADPRO)
 );
+
+/* ---------------------------------------------------------------------------------------
+   10. Fleet: cost centres, vehicles and their assets
+       (read by the vehicle and fuel file CVC and the fuel stock file ECL)
+   --------------------------------------------------------------------------------------- */
+
+/* Cost centres of the purchasing and stock system. PODER, ORGAO and UNIDADE name the budget
+   unit (a null UNIDADE stands for '00'); PLACA ties a cost centre to the vehicle it serves. */
+CREATE TABLE CENTROCUSTO (
+    CODCCUSTO    INTEGER NOT NULL,
+    EMPRESA      INTEGER NOT NULL,
+    DESCR        VARCHAR(100),
+    PODER        VARCHAR(2),
+    ORGAO        VARCHAR(3),
+    UNIDADE      VARCHAR(3),
+    PLACA        VARCHAR(10),
+    CONSTRAINT PK_CENTROCUSTO PRIMARY KEY (CODCCUSTO)
+);
+
+/* The court's chart of accounts: account code and title. */
+CREATE TABLE CONPLA_TCE (
+    BALCO        VARCHAR(20) NOT NULL,
+    TITCO        VARCHAR(200),
+    CONSTRAINT PK_CONPLA_TCE PRIMARY KEY (BALCO)
+);
+
+/* Fixed assets; CODIGO_CPL_PAT is the asset's account in the court's chart. */
+CREATE TABLE PT_CADPAT (
+    CODIGO_PAT      INTEGER NOT NULL,
+    EMPRESA_PAT     INTEGER,
+    DESCRICAO_PAT   VARCHAR(200),
+    CODIGO_CPL_PAT  VARCHAR(20),
+    CONSTRAINT PK_PT_CADPAT PRIMARY KEY (CODIGO_PAT)
+);
+
+/* Kinds of vehicle and machine, described freely ("Caminhão basculante", "Motoniveladora"). */
+CREATE TABLE VEICULO_TIPO (
+    CODIGO_TIP     INTEGER NOT NULL,
+    DESCRICAO_TIP  VARCHAR(60),
+    CONSTRAINT PK_VEICULO_TIPO PRIMARY KEY (CODIGO_TIP)
+);
+
+/* Vehicles and machines of the fleet. VINCULO: 'PRÓPRIO', 'CEDIDO', 'LOCADO' or 'OUTROS
+   VINCULOS'; HORIMETRO 'S' when the reading is in hours; KMINICIAL and KMATUAL the readings
+   registered with the vehicle, used when its requisitions carry none. Fuel requisition items
+   (ICADREQ) name the vehicle by PLACA. */
+CREATE TABLE VEICULO (
+    SEQUENCIA        INTEGER NOT NULL,
+    MODELO           VARCHAR(100),
+    ANO              INTEGER,
+    PLACA            VARCHAR(10),
+    CHASSI           VARCHAR(30),
+    VINCULO          VARCHAR(20),
+    HORIMETRO        VARCHAR(1) DEFAULT 'N',
+    KMINICIAL        NUMERIC(15,2),
+    KMATUAL          NUMERIC(15,2),
+    CODIGO_BEM_PAR   INTEGER,
+    CODIGO_TIPO_VEI  INTEGER,
+    CONSTRAINT PK_VEICULO PRIMARY KEY (SEQUENCIA)
+);
+
+/* The fleet files find a vehicle's requisition items by its plate. */
+CREATE INDEX IDX_ICADREQ_PLACA ON ICADREQ (PLACA);
+CREATE INDEX IDX_REQUI_DTPAG ON REQUI (DTPAG);

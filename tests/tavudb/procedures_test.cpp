@@ -215,5 +215,31 @@ TEST(Procedures, StockOfTheEntitysProductsOverAPeriod) {
     EXPECT_EQ(rows[0]["SALDO_ATUAL"].asDecimal(), dec("80"));
 }
 
+// Fuel bought and put straight into a vehicle is an entry and an issue at once: it shows in
+// both within its period and leaves every balance as it was.
+TEST(Procedures, StockOfARequisitionThatIsBothEntryAndIssue) {
+    test::TavuDb tavu;
+    db::Attachment& att = tavu.db();
+    att.execute("insert into cadest (cadpro, disc1, tipopro) values ('001.001.001', 'DIESEL', 'C')");
+    att.execute("insert into requi (id_requi, dtpag, entr, said) values (1, ?, 'S', 'N')", {Date{2018, 1, 3}});
+    att.execute("insert into requi (id_requi, dtpag, entr, said) values (2, ?, 'S', 'S')", {Date{2018, 1, 9}});
+    att.execute("insert into icadreq (id_requi, cadpro, empresa, quan2) values (1, '001.001.001', 1, 100)");
+    att.execute("insert into icadreq (id_requi, cadpro, empresa, quan2) values (2, '001.001.001', 1, 40)");
+
+    struct Case {
+        Date inicio, fim;
+        const char *anterior, *entrada, *saida, *atual;
+    };
+    for (const Case& c : {Case{{2018, 1, 1}, {2018, 1, 31}, "0", "140", "40", "100"},
+                          Case{{2018, 2, 1}, {2018, 2, 28}, "100", "0", "0", "100"}}) {
+        const db::DataSet rows = att.query("select * from balancete_compras(1, ?, ?, '___.___.___')", {c.inicio, c.fim});
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]["SALDO_ANTERIOR"].asDecimal(), dec(c.anterior)) << c.inicio.month;
+        EXPECT_EQ(rows[0]["ENTRADA"].asDecimal(), dec(c.entrada)) << c.inicio.month;
+        EXPECT_EQ(rows[0]["SAIDA"].asDecimal(), dec(c.saida)) << c.inicio.month;
+        EXPECT_EQ(rows[0]["SALDO_ATUAL"].asDecimal(), dec(c.atual)) << c.inicio.month;
+    }
+}
+
 }  // namespace
 }  // namespace lurpa::tavudb

@@ -27,6 +27,9 @@ void addRevenueEntries(DemoContext& ctx);
 // accounts and between sources, the detail codes; with the opening balances, the details of
 // codes 500 and up and the account closed in February that the bank files show (demo/caixa.cpp).
 void addCashMovements(DemoContext& ctx);
+// VEICULO_TIPO, VEICULO, CENTROCUSTO, CADEST, REQUI and ICADREQ: the fleet, the cost centres
+// and the year's fuel, lubricant and office stock movements (demo/fleet.cpp).
+void addFleet(DemoContext& ctx);
 // CONDIA_TCE: January's journal of every entity, numbered for the court.
 void addJournal(DemoContext& ctx);
 
