@@ -5,10 +5,10 @@
 
 namespace lurpa::exporter {
 
-// The planning delivery, in the court's order: IDE ORGAO UOC ISI LPP PRO AMP LDO LOC REC DSP.
 // The monthly balance, in the court's order: IDE ORGAO ISI UOC REC ARE AOC COB EMP ANL EOC
 // LQD ALQ EXT AEX OPS AOP CON RSP CTB TRB CVC ECL DMR TFR DCL DIC PAR DFR AAL PCT LNC ABL RPL
-// HBL JGL HML PRL ARP DSI. A file family not built yet is simply absent.
+// HBL JGL HML PRL ARP DSI. A file family not built yet is simply absent. The planning
+// delivery, in the court's order: IDE ORGAO UOC ISI LPP PRO AMP LDO LOC REC DSP.
 const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
     static const std::vector<GeneratorEntry> mensal = {
         {"IDE", &IDE, &kLayoutIDE},

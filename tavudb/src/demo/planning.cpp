@@ -117,23 +117,23 @@ void addProgrammes(DemoContext& ctx) {
 // The budget law approved the year's initial budget: its lines are the year's budget lines.
 void addBudgetProposal(DemoContext& ctx) {
     // Amounts that reduce revenue are kept positive in the approved budget.
-    ctx.tx.execute(
+    ctx.tx.execute(std::string(
         "INSERT INTO RECORC (FICHA, EMPRESA, CODRE, PODERREC, ORGAOREC, UNIDADEREC, FONGRUPO, FONCODIGO, TOTOR) "
         "SELECT FICHA, EMPRESA, CODRE, PODERREC, ORGAOREC, UNIDADEREC, FONGRUPO, FONCODIGO, ABS(TOTOR) "
-        "FROM RECDIS WHERE EXTRA = 'N'");
+        "FROM RECDIS WHERE EXTRA = 'N'"));
     // The collection schedule: a twelfth of the forecast each month.
-    ctx.tx.execute(
+    ctx.tx.execute(std::string(
         "INSERT INTO PREREC (FICHA, CODRE, PJANEIRO, PFEVEREIRO, PMARCO, PABRIL, PMAIO, PJUNHO, PJULHO, PAGOSTO, "
         "PSETEMBRO, POUTUBRO, PNOVEMBRO, PDEZEMBRO) "
         "SELECT FICHA, CODRE, M, M, M, M, M, M, M, M, M, M, M, TOTOR - 11 * M "
-        "FROM (SELECT FICHA, CODRE, TOTOR, CAST(TOTOR / 12 AS NUMERIC(15,2)) AS M FROM RECDIS WHERE EXTRA = 'N')");
+        "FROM (SELECT FICHA, CODRE, TOTOR, CAST(TOTOR / 12 AS NUMERIC(15,2)) AS M FROM RECDIS WHERE EXTRA = 'N')"));
     // CATEC is written '3.3.90.30.00': the modality and the element are its third and fourth parts.
-    ctx.tx.execute(
+    ctx.tx.execute(std::string(
         "INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, "
         "GRUPO, MODALIDADE, ELEMENTO, FONGRUPO, FONCODIGO, DOTAC) "
         "SELECT FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
         "SUBSTRING(CATEC FROM 5 FOR 2), SUBSTRING(CATEC FROM 8 FOR 2), FONGRUPO, FONCODIGO, DOTAC "
-        "FROM DESDIS WHERE EXTRA = 'N'");
+        "FROM DESDIS WHERE EXTRA = 'N'"));
 }
 
 }  // namespace

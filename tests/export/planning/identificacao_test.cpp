@@ -119,7 +119,7 @@ TEST_F(IdentificacaoTest, IsiIsTheMonthlySupplierBlock) {
     const auto mensal = gera(&ISI, "ISI0318.txt", 638);
     ASSERT_EQ(planejamento.size(), 2u);
     ASSERT_EQ(mensal.size(), 2u);
-    EXPECT_EQ(planejamento[0], utf8Substr(mensal[0], 0, 528) + "000001");
+    EXPECT_EQ(planejamento[0], std::string(utf8Substr(mensal[0], 0, 528)) + "000001");
     EXPECT_TRUE(planejamento[0].starts_with("10"));
     EXPECT_EQ(planejamento[1], "99" + std::string(526, ' ') + "000002");
 }
