@@ -65,9 +65,7 @@ TEST_F(LeisTest, LppChecksTheLawAndEachAmendmentInOrder) {
     const auto linhas = lpp();
     ASSERT_EQ(linhas.size(), 5u);
     std::vector<std::pair<std::string, int>> logados;
-    for (const LogEntry& e : log()) {
-        if (e.erro != "M.TAM.0001") logados.emplace_back(e.erro, e.linha);
-    }
+    for (const LogEntry& e : log()) logados.emplace_back(e.erro, e.linha);
     EXPECT_THAT(logados, ElementsAre(std::pair{"L.0005", 1}, std::pair{"L.0006", 1}, std::pair{"L.0008", 1},
                                      std::pair{"L.0009", 1}, std::pair{"L.0010", 3}, std::pair{"L.0011", 3},
                                      std::pair{"L.0013", 3}));
