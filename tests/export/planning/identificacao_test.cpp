@@ -18,7 +18,7 @@ std::string hojeDDMMAAAA() {
     return t.substr(0, 2) + t.substr(3, 2) + t.substr(6);
 }
 
-class IdentificacaoTest : public PlanejamentoTest {
+class IdentificacaoDoPlanejamentoTest : public PlanejamentoTest {
 protected:
     void ppa(Cell anoini, Cell anofim) {
         linhas("PPA_CADASTRO", {"MODULO", "TIPO_LANC", "ANOINI", "ANOFIM", "LEI"},
@@ -31,14 +31,14 @@ protected:
     }
 };
 
-TEST_F(IdentificacaoTest, IdeNamesTheMunicipalityTheBudgetYearAndThePlansYears) {
+TEST_F(IdentificacaoDoPlanejamentoTest, IdeNamesTheMunicipalityTheBudgetYearAndThePlansYears) {
     ppa(2018, 2021);
     linhas("PPA_CADASTRO", {"MODULO", "TIPO_LANC", "ANOINI", "ANOFIM"}, {{"LDO", "NV", 2030, 2031}});
     EXPECT_THAT(gera(&IDE_LOA, "IDE.TXT", 32), ElementsAre("40" "0987" "2018" "2018" "2021" + hojeDDMMAAAA() + "000001"));
     EXPECT_TRUE(log().empty());
 }
 
-TEST_F(IdentificacaoTest, IdeWithoutThePlansLawLogsL0001AndWritesZeroYears) {
+TEST_F(IdentificacaoDoPlanejamentoTest, IdeWithoutThePlansLawLogsL0001AndWritesZeroYears) {
     EXPECT_THAT(gera(&IDE_LOA, "IDE.TXT", 32), ElementsAre("40" "0987" "2018" "0000" "0000" + hojeDDMMAAAA() + "000001"));
     ASSERT_EQ(log().size(), 1u);
     const LogEntry& e = log()[0];
@@ -52,7 +52,7 @@ TEST_F(IdentificacaoTest, IdeWithoutThePlansLawLogsL0001AndWritesZeroYears) {
 }
 
 // Every entity with allocations, whatever the chosen one; the CPF keeps its digits only.
-TEST_F(IdentificacaoTest, OrgaoListsEveryEntityWithAllocations) {
+TEST_F(IdentificacaoDoPlanejamentoTest, OrgaoListsEveryEntityWithAllocations) {
     entidade(1, "PREFEITURA", 1, 1, "274.815.930-60");
     entidade(2, "FUNDO MUNICIPAL DO FUNDEB", 1, 3, "17481296359");
     entidade(3, "CÂMARA", 2, 2, "   ");
@@ -81,7 +81,7 @@ TEST_F(IdentificacaoTest, OrgaoListsEveryEntityWithAllocations) {
 
 // A unit with allocations and no action of the plan is typed by its own type; the units of the
 // plan's actions by their organ's type.
-TEST_F(IdentificacaoTest, UocTypesUnitsByTheirOwnTypeOrByTheirOrgansWhenThePlanHasThem) {
+TEST_F(IdentificacaoDoPlanejamentoTest, UocTypesUnitsByTheirOwnTypeOrByTheirOrgansWhenThePlanHasThem) {
     entidade(1, "PREFEITURA", 1, 1, "1", false);
     entidade(2, "FUNDO MUNICIPAL DE SAÚDE", 4, 4, "1", false);
     linhas("TABUNIDADE", {"PODER", "ORGAO", "UNIDADE", "CODLO", "NOME", "CODAUDESP", "CODTCE"},
@@ -100,7 +100,7 @@ TEST_F(IdentificacaoTest, UocTypesUnitsByTheirOwnTypeOrByTheirOrgansWhenThePlanH
     const auto linhas = gera(&UOC_LOA, "UOC18.txt", 64);
     ASSERT_EQ(linhas.size(), 4u);
     std::vector<std::string> registros;
-    for (std::size_t i = 0; i < 3; ++i) registros.push_back(linhas[i].substr(0, 58));
+    for (std::size_t i = 0; i < 3; ++i) registros.emplace_back(utf8Substr(linhas[i], 0, 58));
     const auto unidade = [](const std::string& codigos, const std::string& nome, const std::string& tipo) {
         return "10" + codigos + nome + std::string(50 - utf8Length(nome), ' ') + tipo;
     };
@@ -111,12 +111,10 @@ TEST_F(IdentificacaoTest, UocTypesUnitsByTheirOwnTypeOrByTheirOrgansWhenThePlanH
 
 // The planning ISI is the monthly record's supplier block, without the portal and its
 // indicators, followed by the line number.
-TEST_F(IdentificacaoTest, IsiIsTheMonthlySupplierBlock) {
+TEST_F(IdentificacaoDoPlanejamentoTest, IsiIsTheMonthlySupplierBlock) {
     entidade(1, "PREFEITURA", 1, 1, "1");
     const auto planejamento = gera(&ISI_LOA, "ISI18.txt", 534);
-    ctx_.tipo = TipoEntrega::MENSAL;
-    ctx_.mes = 3;
-    const auto mensal = gera(&ISI, "ISI0318.txt", 638);
+    const auto mensal = gera(&ISI, "ISI0318.txt", 638, 3);
     ASSERT_EQ(planejamento.size(), 2u);
     ASSERT_EQ(mensal.size(), 2u);
     EXPECT_EQ(planejamento[0], std::string(utf8Substr(mensal[0], 0, 528)) + "000001");

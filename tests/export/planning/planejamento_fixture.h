@@ -7,17 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <string>
 #include <vector>
 
 #include "db/tdm.h"
 #include "demo/rows.h"
-#include "export/engine/file_writer.h"
-#include "export/engine/generator.h"
-#include "export/engine/recording_observer.h"
-#include "export/engine/run_queries.h"
-#include "export/engine/validation_log.h"
+#include "export/engine/generator_harness.h"
 #include "support/tavu_installation.h"
 
 namespace lurpa::exporter::test {
@@ -34,22 +29,17 @@ protected:
     void linhas(std::string_view tabela, const std::vector<std::string_view>& colunas,
                 const std::vector<tavudb::demo::Row>& linhas);
 
-    // Runs the generator and answers the lines of `arquivo` (UTF-8, without CR LF), after
-    // checking that every line has `largura` characters and ends with CR LF.
-    std::vector<std::string> gera(Generator gerador, const std::string& arquivo, int largura);
+    // Runs the generator (for `mes`, 0 for a planning file) and answers the lines of `arquivo`
+    // in UTF-8, after checking that every line has `largura` characters and ends with CR LF.
+    std::vector<std::string> gera(Generator gerador, const std::string& arquivo, int largura, int mes = 0);
 
-    const std::vector<LogEntry>& log() const { return log_.entradas(); }
+    const std::vector<LogEntry>& log() const { return gerador_.log(); }
     // The codes logged, in order.
     std::vector<std::string> codigos() const;
 
     lurpa::test::TavuInstallation tavu_;
     db::TDM dm_;
-    lurpa::test::RecordingObserver observer_;
-    ValidationLog log_{observer_};
-    std::atomic<bool> cancela_{false};
-    FileWriter arquivo_{observer_, log_, cancela_};
-    RunQueries consultas_{dm_, arquivo_};
-    RunContext ctx_;
+    lurpa::test::GeradorIsolado gerador_;
 };
 
 }  // namespace lurpa::exporter::test
