@@ -1,6 +1,7 @@
 #include "export/generator_table.h"
 
 #include "export/monthly/monthly.h"
+#include "export/planning/planning.h"
 
 namespace lurpa::exporter {
 
@@ -50,10 +51,10 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
         {"DSI", nullptr, nullptr},
     };
     static const std::vector<GeneratorEntry> planejamento = {
-        {"IDE", nullptr, nullptr}, {"ORGAO", nullptr, nullptr}, {"UOC", nullptr, nullptr},
-        {"ISI", nullptr, nullptr}, {"LPP", nullptr, nullptr},   {"PRO", nullptr, nullptr},
-        {"AMP", nullptr, nullptr}, {"LDO", nullptr, nullptr},   {"LOC", nullptr, nullptr},
-        {"REC", nullptr, nullptr}, {"DSP", nullptr, nullptr},
+        {"IDE", &IDE_LOA, &kLayoutIDE_LOA}, {"ORGAO", &ORGAO_LOA, &kLayoutORGAO_LOA}, {"UOC", &UOC_LOA, &kLayoutUOC_LOA},
+        {"ISI", &ISI_LOA, &kLayoutISI_LOA}, {"LPP", &LPP_LOA, &kLayoutLPP_LOA},   {"PRO", &PRO_LOA, &kLayoutPRO_LOA},
+        {"AMP", &AMP_LOA, &kLayoutAMP_LOA}, {"LDO", &LDO_LOA, &kLayoutLDO_LOA},   {"LOC", &LOC_LOA, &kLayoutLOC_LOA},
+        {"REC", &REC_LOA, &kLayoutREC_LOA}, {"DSP", &DSP_LOA, &kLayoutDSP_LOA},
     };
     static const std::vector<GeneratorEntry> folha = {{"EFP", nullptr, nullptr}};
     switch (tipo) {

@@ -3,7 +3,8 @@
   names, arguments and result columns are the product's; what they compute is a plain
   reading of the tables of schema.sql. Runs after schema.sql.
 
-  Sections: liquidations and payments; revenue; commitments open at a date; text; stock.
+  Sections: liquidations and payments; revenue; commitments open at a date; text; stock;
+  planning.
 */
 
 /* ---------------------------------------------------------------------------------------
@@ -253,6 +254,41 @@ BEGIN
         SALDO_ATUAL = SALDO_ANTERIOR + ENTRADA - SAIDA;
         SUSPEND;
     END
+END^
+
+/* ---------------------------------------------------------------------------------------
+   Planning
+   --------------------------------------------------------------------------------------- */
+
+/* The multi-year plan as in force on DATA. TIPO 'A' lists the actions, one row per action
+   and unit, with its programme, classification, sphere, and the physical targets and amounts
+   of the plan's four years as amended up to DATA (the *_FINAL columns); an action included
+   by a later amendment is left out. Any other TIPO lists nothing. */
+CREATE PROCEDURE PPA_LISTA_ACOES (TIPO VARCHAR(1), DATA DATE)
+RETURNS (
+    PROGRAMA VARCHAR(4), NOMEPROGRAMA VARCHAR(100),
+    EMPRESA INTEGER, PODER VARCHAR(2), ORGAO VARCHAR(3), UNIDADE VARCHAR(3),
+    FUNCAO VARCHAR(2), SUBFUNCAO VARCHAR(3), PROJATIV VARCHAR(4), ESFERA VARCHAR(30),
+    NOMEPROJATIV VARCHAR(200),
+    META1_FINAL NUMERIC(15,2), META2_FINAL NUMERIC(15,2), META3_FINAL NUMERIC(15,2), META4_FINAL NUMERIC(15,2),
+    ANO1_FINAL NUMERIC(15,2), ANO2_FINAL NUMERIC(15,2), ANO3_FINAL NUMERIC(15,2), ANO4_FINAL NUMERIC(15,2))
+AS
+BEGIN
+    IF (TIPO IS DISTINCT FROM 'A') THEN EXIT;
+    FOR SELECT A.PROGRAMA, P.NOME, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE, A.FUNCAO, A.SUBFUNCAO,
+               A.CODACAO, A.ESFERA, COALESCE(A.NOME, J.NOME),
+               A.META1, A.META2, A.META3, A.META4, A.VALOR1, A.VALOR2, A.VALOR3, A.VALOR4
+        FROM PPA_ACOES A
+        LEFT JOIN TABPROGRAMA P ON P.PROGRAMA = A.PROGRAMA
+        LEFT JOIN TABPROJATIV J ON J.PROJATIV = A.CODACAO
+        WHERE A.DATA_INCLUSAO IS NULL OR A.DATA_INCLUSAO <= :DATA
+        ORDER BY A.PROGRAMA, A.CODACAO, A.PODER, A.ORGAO, A.UNIDADE
+        INTO :PROGRAMA, :NOMEPROGRAMA, :EMPRESA, :PODER, :ORGAO, :UNIDADE, :FUNCAO, :SUBFUNCAO,
+             :PROJATIV, :ESFERA, :NOMEPROJATIV,
+             :META1_FINAL, :META2_FINAL, :META3_FINAL, :META4_FINAL,
+             :ANO1_FINAL, :ANO2_FINAL, :ANO3_FINAL, :ANO4_FINAL
+    DO
+        SUSPEND;
 END^
 
 SET TERM ; ^

@@ -24,6 +24,7 @@ constexpr Subject kSubjects[] = {
     demo::addExpenseBudget, demo::addRevenueBudget,    demo::addJournal,
     demo::addBankAccounts,  demo::addRevenueEntries,   demo::addCashMovements,
     demo::addFleet,
+    demo::addPlanning,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

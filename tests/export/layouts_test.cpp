@@ -10,9 +10,10 @@
 namespace lurpa::exporter {
 namespace {
 
-const LayoutArquivo& layout(std::string_view codigo) {
+// IDE, ORGAO, UOC, ISI and REC name a monthly file and a planning file each.
+const LayoutArquivo& layout(std::string_view codigo, Entrega entrega) {
     for (const LayoutArquivo* l : todosOsLayouts()) {
-        if (l->codigo == codigo) return *l;
+        if (l->codigo == codigo && l->entrega == entrega) return *l;
     }
     throw std::invalid_argument("sem layout: " + std::string(codigo));
 }
@@ -22,13 +23,14 @@ struct Posicao {
     const char* registro;
     const char* campo;
     int posicao;
+    Entrega entrega = Entrega::Mensal;
 };
 
 class LayoutPositionTest : public ::testing::TestWithParam<Posicao> {};
 
 TEST_P(LayoutPositionTest, FieldStartsWhereTheCourtsTableSays) {
     const Posicao& p = GetParam();
-    const Registro* r = layout(p.arquivo).registro(p.registro);
+    const Registro* r = layout(p.arquivo, p.entrega).registro(p.registro);
     ASSERT_NE(r, nullptr) << p.arquivo << " " << p.registro;
     EXPECT_EQ(r->posicao(p.campo), p.posicao) << p.arquivo << " " << p.registro << " " << p.campo;
 }
@@ -48,9 +50,30 @@ INSTANTIATE_TEST_SUITE_P(
                       Posicao{"CTB", "10", "Saldo Final", 68}, Posicao{"CTB", "11", "Saldo Final", 74},
                       Posicao{"CTB", "91", "Fonte de Recursos", 7}, Posicao{"TRB", "10", "Valor Transferido", 35},
                       Posicao{"TRB", "11", "Valor Transferido", 59}, Posicao{"TFR", "11", "Valor Transferido", 41},
-                      Posicao{"DFR", "10", "Descrição do Detalhamento", 8}),
+                      Posicao{"DFR", "10", "Descrição do Detalhamento", 8},
+                      Posicao{"IDE", "40", "Data de Geração", 19, Entrega::Planejamento},
+                      Posicao{"ORGAO", "10", "Tipo do Órgão", 16, Entrega::Planejamento},
+                      Posicao{"UOC", "10", "Tipo da Unidade", 57, Entrega::Planejamento},
+                      Posicao{"ISI", "10", "Versão do Software", 519, Entrega::Planejamento},
+                      Posicao{"LPP", "10", "Data da Lei", 9, Entrega::Planejamento},
+                      Posicao{"LPP", "21", "Data de Publicação", 305, Entrega::Planejamento},
+                      Posicao{"PRO", "10", "Valor do Ano 1", 358, Entrega::Planejamento},
+                      Posicao{"PRO", "10", "Indicador do Programa", 418, Entrega::Planejamento},
+                      Posicao{"AMP", "10", "Descrição Detalhada da Ação", 21, Entrega::Planejamento},
+                      Posicao{"AMP", "10", "Unidade de Medida", 481, Entrega::Planejamento},
+                      Posicao{"AMP", "10", "Valor do Ano 4", 588, Entrega::Planejamento},
+                      Posicao{"LDO", "20", "Dívida Consolidada Líquida", 63, Entrega::Planejamento},
+                      Posicao{"LDO", "21", "Novembro e Dezembro", 78, Entrega::Planejamento},
+                      Posicao{"LOC", "10", "Percentual de Operações de Crédito Internas", 29, Entrega::Planejamento},
+                      Posicao{"LOC", "11", "Data de Publicação", 305, Entrega::Planejamento},
+                      Posicao{"REC", "10", "Valor Previsto", 116, Entrega::Planejamento},
+                      Posicao{"REC", "11", "Valor Previsto", 19, Entrega::Planejamento},
+                      Posicao{"DSP", "10", "Valor Orçado", 26, Entrega::Planejamento},
+                      Posicao{"DSP", "11", "Fonte de Recursos", 26, Entrega::Planejamento},
+                      Posicao{"DSP", "11", "Valor Orçado", 29, Entrega::Planejamento}),
     [](const auto& info) {
         std::string nome = std::string(info.param.arquivo) + info.param.registro + "_" + std::to_string(info.param.posicao);
+        if (info.param.entrega == Entrega::Planejamento) nome += "_LOA";
         return nome;
     });
 

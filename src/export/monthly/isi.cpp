@@ -1,6 +1,8 @@
 // ISI: the supplier of the software that produced the delivery, and the entity's
 // transparency portal. One record, written whatever the database holds.
 
+#include "export/monthly/isi.h"
+
 #include "base/fornecedor.h"
 #include "base/funcoes.h"
 #include "export/monthly/monthly.h"
@@ -8,28 +10,13 @@
 namespace lurpa::exporter {
 namespace {
 
-constexpr auto kCampos10 = std::to_array<Campo>({
-    {"CNPJ do Fornecedor", Tipo::N, 14},
-    {"Indicador Fixo", Tipo::N, 1},
-    {"Razão Social do Fornecedor", Tipo::S, 100},
-    {"Endereço do Fornecedor", Tipo::S, 50},
-    {"Bairro do Fornecedor", Tipo::S, 20},
-    {"Cidade do Fornecedor", Tipo::S, 20},
-    {"UF do Fornecedor", Tipo::S, 2},
-    {"CEP do Fornecedor", Tipo::S, 8},
-    {"Telefone do Fornecedor", Tipo::S, 10},
-    {"E-mail do Fornecedor", Tipo::S, 80},
-    {"CPF do Responsável", Tipo::S, 11},
-    {"Nome do Responsável", Tipo::S, 50},
-    {"E-mail do Responsável", Tipo::S, 100},
-    {"Nome do Software", Tipo::S, 50},
-    {"Versão do Software", Tipo::S, 10},
-    {"Indicador Fixo", Tipo::N, 1},
-    {"Link do Portal da Transparência", Tipo::S, 100},
-    {"Indicador Fixo", Tipo::N, 1},
-    {"Indicador Fixo", Tipo::N, 1},
-    {"Indicador Fixo", Tipo::N, 1},
-});
+constexpr auto kCampos10 = junta(kBlocoDoFornecedor, std::to_array<Campo>({
+                                                         {"Indicador Fixo", Tipo::N, 1},
+                                                         {"Link do Portal da Transparência", Tipo::S, 100},
+                                                         {"Indicador Fixo", Tipo::N, 1},
+                                                         {"Indicador Fixo", Tipo::N, 1},
+                                                         {"Indicador Fixo", Tipo::N, 1},
+                                                     }));
 constexpr Registro kRegistro10{"10", kCampos10};
 constexpr Registro kRegistros[] = {kRegistro10};
 
@@ -42,6 +29,18 @@ void validaLinkPortal(Geracao& g, const std::string& link) {
 
 }  // namespace
 
+Valores blocoDoFornecedor() {
+    const Fornecedor& f = kFornecedor;
+    return {f.cnpj,           "2",
+            f.razaoSocial,    f.endereco,
+            f.bairro,         f.cidade,
+            f.estado,         f.cep,
+            f.telefone,       f.email,
+            f.cpfResponsavel, f.nomeResponsavel,
+            f.emailResponsavel, f.nomeSoftware,
+            Peganumero(GetBuildInfo(""))};
+}
+
 constexpr LayoutArquivo kLayoutISI{"ISI", Entrega::Mensal, 638, kRegistros};
 static_assert(kLayoutISI.consistente());
 
@@ -50,11 +49,8 @@ void ISI(Geracao& g) {
     const db::DataSet entidade =
         g.db.SQL(db::Sql("select first 1 LINK_PORTALTRANSP from tabempresa where empresa = ?", {g.ctx.entidade}));
     const std::string link = entidade.empty() ? std::string() : entidade[0]["LINK_PORTALTRANSP"].asString();
-    const Fornecedor& f = kFornecedor;
     validaLinkPortal(g, link);
-    g.arq.grava(kRegistro10, {f.cnpj, "2", f.razaoSocial, f.endereco, f.bairro, f.cidade, f.estado, f.cep,
-                              f.telefone, f.email, f.cpfResponsavel, f.nomeResponsavel, f.emailResponsavel,
-                              f.nomeSoftware, Peganumero(GetBuildInfo("")), "1", link, "1", "1", "1"});
+    g.arq.grava(kRegistro10, blocoDoFornecedor() + Valores{"1", link, "1", "1", "1"});
     g.arq.Fechar_Arquivo();
 }
 

@@ -10,14 +10,17 @@ void addEntitiesAndUnits(DemoContext& ctx) {
     const db::Date januaryPosted = date(kAno, 1, 31);  // the ledger holds January
     const std::string ofTheTown = std::string(" DE ") + kMunicipio;
     insertRows(ctx.tx, "TABEMPRESA",
-               {"EMPRESA", "NOME", "TIPO", "CODAUDESP", "CGC", "INCORPORADO", "LINK_PORTALTRANSP", "TRAVA"},
+               {"EMPRESA", "NOME", "TIPO", "CODAUDESP", "CGC", "INCORPORADO", "LINK_PORTALTRANSP", "TRAVA",
+                "CPF_AUTORID"},
                {
-                   {kPrefeitura, "PREFEITURA MUNICIPAL" + ofTheTown, 1, 1, "10987654000104", "N", portal, januaryPosted},
-                   {kCamara, "CÂMARA MUNICIPAL" + ofTheTown, 2, 2, "20987654000168", "N", portal + "/camara", januaryPosted},
+                   {kPrefeitura, "PREFEITURA MUNICIPAL" + ofTheTown, 1, 1, "10987654000104", "N", portal, januaryPosted,
+                    "274.815.930-60"},
+                   {kCamara, "CÂMARA MUNICIPAL" + ofTheTown, 2, 2, "20987654000168", "N", portal + "/camara", januaryPosted,
+                    "85269074176"},
                    {kFundeb, "FUNDO MUNICIPAL DE MANUTENÇÃO E DESENVOLVIMENTO DA EDUCAÇÃO BÁSICA - FUNDEB", 1, 3,
-                    "30987654000111", "N", portal + "/fundeb", januaryPosted},
+                    "30987654000111", "N", portal + "/fundeb", januaryPosted, "17481296359"},
                    {kSaude, "FUNDO MUNICIPAL DE SAÚDE" + ofTheTown, 4, 4, "40987654000175", "N", portal + "/saude",
-                    januaryPosted},
+                    januaryPosted, "27481593060"},  // the mayor heads the health fund
                });
 
     std::vector<Row> units;

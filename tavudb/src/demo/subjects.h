@@ -32,5 +32,11 @@ void addCashMovements(DemoContext& ctx);
 void addFleet(DemoContext& ctx);
 // CONDIA_TCE: January's journal of every entity, numbered for the court.
 void addJournal(DemoContext& ctx);
+// The planning delivery's rows: the plan's, the guidelines' and the budget's laws
+// (PPA_CADASTRO, LDO_META, PARAMORC), the programmes and actions of the plan (TABPROGRAMA,
+// TABPROJATIV, PPA_PROGRAMA, PPA_METAS, PPA_ACOES: every action of the expense budget) and
+// the budget as the law approved it (RECORC, PREREC, DESORC: the year's revenue and expense
+// lines, the revenue entries' lines included).
+void addPlanning(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo

@@ -1,0 +1,23 @@
+#include "export/planning/planning.h"
+
+#include "base/funcoes.h"
+
+namespace lurpa::exporter {
+
+std::string nomeDoPlanejamento(const RunContext& ctx, std::string_view codigo) {
+    return std::string(codigo) + Right(ctx.exercTexto(), 2) + ".txt";
+}
+
+Date inicioDoExercicio(const RunContext& ctx) { return Date{ctx.exercicio, 1, 1}; }
+
+void loga(Geracao& g, const Validacao& v) { loga(g, v, std::string(v.problema)); }
+
+void loga(Geracao& g, const Validacao& v, const std::string& problema) {
+    g.loga(std::string(v.codigo), std::string(v.descricao), std::string(v.tipo), problema, std::string(v.solucao));
+}
+
+std::string fonteDeRecursos(const db::Field& fongrupo, const db::Field& foncodigo) {
+    return fongrupo.asString() + StrZero(foncodigo.asString(), 2);
+}
+
+}  // namespace lurpa::exporter
