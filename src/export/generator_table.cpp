@@ -15,13 +15,25 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
         {"UOC", &UOC, &kLayoutUOC},
         {"REC", &REC, &kLayoutREC},
         {"ARE", &ARE, &kLayoutARE},
+        {"COB", &COB, &kLayoutCOB},
+        {"EMP", &EMP, &kLayoutEMP},
+        {"ANL", &ANL, &kLayoutANL},
+        {"EOC", &EOC, &kLayoutEOC},
+        {"LQD", &LQD, &kLayoutLQD},
+        {"ALQ", &ALQ, &kLayoutALQ},
+        {"CON", &CON, &kLayoutCON},
         {"CTB", &CTB, &kLayoutCTB},
         {"TRB", &TRB, &kLayoutTRB},
         {"TFR", &TFR, &kLayoutTFR},
         {"DFR", &DFR, &kLayoutDFR},
     };
+    // The payroll delivery is one file.
+    static const std::vector<GeneratorEntry> folha = {
+        {"EFP", &EFP, &kLayoutEFP},
+    };
     static const std::vector<GeneratorEntry> nenhum;
     if (tipo == TipoEntrega::MENSAL) return mensal;
+    if (tipo == TipoEntrega::FOLHA) return folha;
     return nenhum;
 }
 

@@ -29,5 +29,12 @@ void addRevenueEntries(DemoContext& ctx);
 void addCashMovements(DemoContext& ctx);
 // CONDIA_TCE: January's journal of every entity, numbered for the court.
 void addJournal(DemoContext& ctx);
+// DESFOR, CADLICITACAO, CADLIC, CADOBRA and its inspector, CONTRATOS with their works,
+// publications and amendments, DESPES, DESLIQ, NOTA and DESLIQ_DOCFISCAL: the prefeitura's
+// commitments of March (a price quotation, a dispensation, a works competition, an
+// inexigibility with a foreign creditor, the payroll, an annulment) with their liquidations
+// and documents, and a commitment carried over from 2017 with the budget lines they need
+// (demo/commitments.cpp).
+void addCommitments(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
