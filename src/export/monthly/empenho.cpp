@@ -234,12 +234,11 @@ Responsavel responsavelQueAssina(Geracao& g, Assinatura assinatura) {
     const char* coluna = assinatura == Assinatura::Empenho      ? "z.resp_emp"
                          : assinatura == Assinatura::Liquidacao ? "z.resp_liq"
                                                                 : "z.resp_pag";
-    const CondicaoSql emExercicio = responsavelEmExercicio("z", g.ctx.mesTexto(), g.ctx.exercTexto());
     const db::DataSet pessoas =
         g.db.Consulta(db::Sql(std::string("select first 1 z.cpf, z.nome from responsaveis z where ") + coluna +
                                   " = 'S' and z.empresa = ?",
                               {g.ctx.entidade}) +
-                      db::Sql(emExercicio.sql, emExercicio.params) + " order by z.codigo");
+                      responsavelEmExercicio("z", g.ctx) + " order by z.codigo");
     if (pessoas.empty()) return {};
     return {pessoas[0]["cpf"].asString(), pessoas[0]["nome"].asString()};
 }
