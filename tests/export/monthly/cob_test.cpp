@@ -32,14 +32,14 @@ TEST_F(EmpenhoTest, CobWorksWithACommitmentOrAContractOfTheMonth) {
 
     std::map<std::string, std::string> obras;
     for (const std::string& l : arquivo(&COB, "COB", 324)) {
-        if (!l.starts_with("99")) obras[l.substr(6, 4)] = l.substr(0, 318);
+        if (!l.starts_with("99")) obras[l.substr(6, 4)] = l.substr(0, l.size() - 6);
     }
     ASSERT_EQ(obras.size(), 3u);
     EXPECT_EQ(obras.at("0001"), "10" "01" "01" "0001" "2018" + S("QUADRA DE ESPORTES", 100) + "00166869" "00492648" "11"
                                 "01250" + S("RUA 7", 100) + S("CENTRO", 20) + S("BRUNO TEIXEIRA", 50) + "55566677788");
-    EXPECT_EQ(obras.at("0003").substr(130, 2), "03");
-    EXPECT_EQ(obras.at("0003").substr(257), std::string(50, ' ') + std::string(11, '0'));
-    EXPECT_EQ(obras.at("0004").substr(130, 2), "00");
+    EXPECT_EQ(pedaco(obras.at("0003"), 130, 2), "03");
+    EXPECT_EQ(pedaco(obras.at("0003"), 257), std::string(50, ' ') + std::string(11, '0'));
+    EXPECT_EQ(pedaco(obras.at("0004"), 130, 2), "00");
 
     std::map<std::string, std::vector<std::string>> erros;
     for (const LogEntry& e : log()) {

@@ -102,7 +102,7 @@ TEST_F(ConTest, AWorksContractAndTheAmendmentsOfAContractWithoutUnit) {
     const std::string cancelamento =
         "23" + b + "0001" "28032018" "00000000" "0000000000,00" "0000000500,00" + std::string(856, ' ');
     std::vector<std::string> resto;
-    for (std::size_t i = 2; i + 1 < linhas.size(); ++i) resto.push_back(linhas[i].substr(0, 933));
+    for (std::size_t i = 2; i + 1 < linhas.size(); ++i) resto.push_back(linhas[i].substr(0, linhas[i].size() - 6));
     EXPECT_THAT(resto, ::testing::AnyOf(ElementsAre(prorrogacao, extensao, cancelamento, anulacao, extensao, cancelamento),
                                         ElementsAre(anulacao, extensao, cancelamento, prorrogacao, extensao, cancelamento)));
 
@@ -128,7 +128,7 @@ TEST_F(ConTest, ProcessNumbersWithoutTheirYearAndTheChecksOfAContract) {
 
     std::map<std::string, std::string> processos;
     for (const std::string& l : con()) {
-        if (l.starts_with("10")) processos[l.substr(24, 2)] = l.substr(397, 4) + "|" + l.substr(896, 12);
+        if (l.starts_with("10")) processos[l.substr(24, 2)] = pedaco(l, 397, 4) + "|" + pedaco(l, 896, 12);
     }
     EXPECT_EQ(processos, (std::map<std::string, std::string>{{"01", "1002|000000252017"},
                                                              {"02", "1300|000000122018"},

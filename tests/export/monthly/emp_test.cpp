@@ -54,7 +54,7 @@ TEST_F(EmpenhoTest, EmpCreditorKindAndDocument) {
 
     const auto grupos = porEmpenho(arquivo(&EMP, "EMP", 979));
     std::map<int, std::string> credores;
-    for (const auto& [nempg, linhas] : grupos) credores[nempg] = linhas.at(0).substr(642, 15);
+    for (const auto& [nempg, linhas] : grupos) credores[nempg] = pedaco(linhas.at(0), 642, 15);
     EXPECT_EQ(credores, (std::map<int, std::string>{{1, "2" "12345678000190"},     // a company
                                                     {2, "1" "00012345678909"},     // a person
                                                     {3, "3" "00000509876543"},     // a foreigner's own document
@@ -99,10 +99,10 @@ TEST_F(EmpenhoTest, EmpChecksLogTheCommitmentAndStillWriteIt) {
         }
     }
     // Without a modality and without a legal basis: code and both texts empty.
-    EXPECT_EQ(grupos.at(1)[0].substr(33, 4 + 213 + 282), "00" "00" + std::string(495, ' '));
-    EXPECT_EQ(grupos.at(3)[0].substr(33, 4 + 213 + 282), "10" "00" + std::string(495, ' '));
+    EXPECT_EQ(pedaco(grupos.at(1)[0], 33, 4 + 213 + 282), "00" "00" + std::string(495, ' '));
+    EXPECT_EQ(pedaco(grupos.at(3)[0], 33, 4 + 213 + 282), "10" "00" + std::string(495, ' '));
     // An inexigibility without a process: number zero, the commitment's year.
-    EXPECT_EQ(grupos.at(2)[0].substr(532, 12), "00000000" "2018");
+    EXPECT_EQ(pedaco(grupos.at(2)[0], 532, 12), "00000000" "2018");
 }
 
 TEST_F(EmpenhoTest, AnlNumbersTheAnnulmentsOfACommitmentOnADayAndSplitsThemByWorkAndContract) {

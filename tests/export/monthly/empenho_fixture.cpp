@@ -79,4 +79,8 @@ std::string N(std::string_view digitos, std::size_t largura) {
     return std::string(largura - std::min(largura, digitos.size()), '0') + std::string(digitos);
 }
 
+std::string pedaco(std::string_view linha, std::size_t inicio, std::size_t n) {
+    return std::string(utf8Substr(linha, inicio, n));
+}
+
 }  // namespace lurpa::exporter::test

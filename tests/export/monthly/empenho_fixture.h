@@ -75,5 +75,8 @@ protected:
 // blanks or cut (characters, not bytes); digits padded with zeros on the left.
 std::string S(std::string_view texto, std::size_t largura);
 std::string N(std::string_view digitos, std::size_t largura);
+// `n` characters of a line from the character at `inicio` (counting from 0): the lines are
+// UTF-8, so byte offsets would shift after an accented character.
+std::string pedaco(std::string_view linha, std::size_t inicio, std::size_t n = std::string_view::npos);
 
 }  // namespace lurpa::exporter::test

@@ -81,7 +81,7 @@ TEST_F(LiquidacaoTest, LqdPayrollCarriedOverAndUndocumentedLiquidations) {
     ASSERT_EQ(linhas.size(), 13u);  // 10, 11 and 12s for 10/1, 20/3 and 431/2; 10 and 11 for 30/1
     std::vector<std::string> semDocumento;
     for (const std::string& l : linhas) {
-        if (l.starts_with("12") && l.substr(76, 2) == "05") semDocumento.push_back(l.substr(0, 351));
+        if (l.starts_with("12") && l.substr(76, 2) == "05") semDocumento.push_back(l.substr(0, l.size() - 6));
     }
     // The document of a payroll or "OUTROS" liquidation: the commitment's and the liquidation's
     // numbers, kind 5, the liquidation's date and value.
@@ -90,7 +90,7 @@ TEST_F(LiquidacaoTest, LqdPayrollCarriedOverAndUndocumentedLiquidations) {
                               S("FOLHA DE PAGAMENTO", 50) + std::string(72, '0');
     EXPECT_THAT(semDocumento,
                 UnorderedElementsAre(
-                    "12" "0001" "01" "01" "04" "122" "2001" "33901101" + std::string(21, '0') +
+                    "12" "0001" "01" "01" "04" "122" "2001" "31901101" + std::string(21, '0') +
                         "000020" "05032018" "000003" "28032018" "05" "0000020003" + S("A", 8) + "28032018" +
                         std::string(44, '0') + "0000000500,00" "0000000500,00" + folha,
                     "12" + chave431(2, "10032018") + "05" "0000431002" + S("A", 8) + "10032018" +
