@@ -51,9 +51,10 @@ TEST_F(EmpenhoTest, CobWorksWithACommitmentOrAContractOfTheMonth) {
                          {solucao + "(CodObra: 3/2018)", {"M.COB.0005", "M.COB.0009", "M.COB.0010"}},
                          {solucao + "(CodObra: 4/2018)", {"M.COB.0004", "M.COB.0009", "M.COB.0010"}}}));
     for (const LogEntry& e : log()) {
-        if (e.erro == "M.COB.0005")
+        if (e.erro == "M.COB.0005") {
             EXPECT_EQ(e.problema, "Campo \"Unidade de Medida da Obra\" com informação inválida (Valores Aceitos: "
                                   "01,11,12,21,22,23,31,32,41,42,51,52,53,54)");
+        }
     }
 }
 
