@@ -16,17 +16,17 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
         {"REC", &REC, &kLayoutREC},
         {"ARE", &ARE, &kLayoutARE},
         {"AOC", nullptr, nullptr},
-        {"COB", nullptr, nullptr},
-        {"EMP", nullptr, nullptr},
-        {"ANL", nullptr, nullptr},
-        {"EOC", nullptr, nullptr},
-        {"LQD", nullptr, nullptr},
-        {"ALQ", nullptr, nullptr},
+        {"COB", &COB, &kLayoutCOB},
+        {"EMP", &EMP, &kLayoutEMP},
+        {"ANL", &ANL, &kLayoutANL},
+        {"EOC", &EOC, &kLayoutEOC},
+        {"LQD", &LQD, &kLayoutLQD},
+        {"ALQ", &ALQ, &kLayoutALQ},
         {"EXT", nullptr, nullptr},
         {"AEX", nullptr, nullptr},
         {"OPS", nullptr, nullptr},
         {"AOP", nullptr, nullptr},
-        {"CON", nullptr, nullptr},
+        {"CON", &CON, &kLayoutCON},
         {"RSP", nullptr, nullptr},
         {"CTB", &CTB, &kLayoutCTB},
         {"TRB", &TRB, &kLayoutTRB},
@@ -56,7 +56,7 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
         {"AMP", &AMP_LOA, &kLayoutAMP_LOA}, {"LDO", &LDO_LOA, &kLayoutLDO_LOA},   {"LOC", &LOC_LOA, &kLayoutLOC_LOA},
         {"REC", &REC_LOA, &kLayoutREC_LOA}, {"DSP", &DSP_LOA, &kLayoutDSP_LOA},
     };
-    static const std::vector<GeneratorEntry> folha = {{"EFP", nullptr, nullptr}};
+    static const std::vector<GeneratorEntry> folha = {{"EFP", &EFP, &kLayoutEFP}};
     switch (tipo) {
         case TipoEntrega::LOA: return planejamento;
         case TipoEntrega::MENSAL: return mensal;

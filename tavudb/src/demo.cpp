@@ -25,6 +25,7 @@ constexpr Subject kSubjects[] = {
     demo::addBankAccounts,  demo::addRevenueEntries,   demo::addCashMovements,
     demo::addFleet,
     demo::addPlanning,
+    demo::addCommitments,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

@@ -70,7 +70,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Posicao{"REC", "11", "Valor Previsto", 19, Entrega::Planejamento},
                       Posicao{"DSP", "10", "Valor Orçado", 26, Entrega::Planejamento},
                       Posicao{"DSP", "11", "Fonte de Recursos", 26, Entrega::Planejamento},
-                      Posicao{"DSP", "11", "Valor Orçado", 29, Entrega::Planejamento}),
+                      Posicao{"DSP", "11", "Valor Orçado", 29, Entrega::Planejamento},
+                      Posicao{"COB", "10", "Nome do Fiscal da Obra", 258},
+                      Posicao{"EMP", "10", "Modalidade de Licitação", 34},
+                      Posicao{"EMP", "10", "Número do Processo Licitatório", 533},
+                      Posicao{"EMP", "10", "Data do Empenho", 572},
+                      Posicao{"EMP", "10", "CPF do Responsável pelo Empenho", 913},
+                      Posicao{"EMP", "12", "Valor Empenhado", 44}, Posicao{"ANL", "10", "Especificação", 144},
+                      Posicao{"ANL", "13", "Valor Anulado do Contrato", 72},
+                      Posicao{"EOC", "12", "Valor Associado ao Contrato", 61},
+                      Posicao{"LQD", "10", "Especificação", 152}, Posicao{"LQD", "12", "Chave de Acesso", 105},
+                      Posicao{"LQD", "12", "Zeros", 280}, Posicao{"ALQ", "11", "Valor Anulado", 110},
+                      Posicao{"ALQ", "13", "CEP do Município", 177}, Posicao{"CON", "10", "Objeto", 79},
+                      Posicao{"CON", "10", "Número do Processo Licitatório", 897},
+                      Posicao{"CON", "10", "Assunto", 932}, Posicao{"CON", "21", "Prazo", 44},
+                      Posicao{"CON", "23", "Valor do Cancelamento", 65},
+                      Posicao{"EFP", "10", "Valor Total do Empenho", 42}),
     [](const auto& info) {
         std::string nome = std::string(info.param.arquivo) + info.param.registro + "_" + std::to_string(info.param.posicao);
         if (info.param.entrega == Entrega::Planejamento) nome += "_LOA";

@@ -38,5 +38,12 @@ void addJournal(DemoContext& ctx);
 // the budget as the law approved it (RECORC, PREREC, DESORC: the year's revenue and expense
 // lines, the revenue entries' lines included).
 void addPlanning(DemoContext& ctx);
+// DESFOR, CADLICITACAO, CADLIC, CADOBRA and its inspector, CONTRATOS with their works,
+// publications and amendments, DESPES, DESLIQ, NOTA and DESLIQ_DOCFISCAL: the prefeitura's
+// commitments of March (a price quotation, a dispensation, a works competition, an
+// inexigibility with a foreign creditor, the payroll, an annulment) with their liquidations
+// and documents, and a commitment carried over from 2017 with the budget lines they need
+// (demo/commitments.cpp).
+void addCommitments(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
