@@ -8,8 +8,9 @@
 # than tavudb-demo; runs the March delivery of entity 1 once, as a user does
 # (`lurpago gerar --tipo MENSAL --mes 03 --entidade 1 --pasta DIR --sem-zip`), under
 # /usr/bin/time -v; and, unless RAZAO=0, measures the run against its own statements executed
-# alone (run_vs_queries, RAZAO repetitions after its warm-up, default 1). It prints a table of
-# lines written, wall time, peak memory (maximum resident set size) and that ratio, with the
+# alone (run_vs_queries, RAZAO repetitions after its warm-up, default 1; only up to escala
+# RAZAO_ATE, default 1000: it runs the delivery four times). It prints a table of
+# lines written, wall and CPU time, peak memory (maximum resident set size) and that ratio, with the
 # load average before each run, writes it into bench/README.md between the scale markers, and
 # plots time against lines into bench/scale.png (gnuplot).
 #
@@ -24,6 +25,7 @@ escalas=("$@")
 build=${BUILD:-build}
 demos=${DEMOS:-${TMPDIR:-/tmp}/lurpa-bench-demos}
 razao_reps=${RAZAO:-1}
+razao_ate=${RAZAO_ATE:-1000}
 [[ -x /usr/bin/time ]] || { echo "scale.sh: /usr/bin/time missing (scripts/setup.sh --bench)" >&2; exit 1; }
 
 cmake -S . -B "$build" -DLURPA_BUILD_BENCH=ON >/dev/null
@@ -59,24 +61,25 @@ for escala in "${escalas[@]}"; do
     }
     tempo=$(segundos "$(sed -n 's/.*Elapsed (wall clock) time[^:]*: //p' "$work/time.txt")")
     memoria=$(($(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt") / 1024))
-    linhas=$(cat "$pasta"/*.txt | wc -l)
+    cpu=$(awk -F': ' '/User time|System time/ { s += $2 } END { printf "%.1f", s }' "$work/time.txt")
+    linhas=$(cat "$pasta"/* | wc -l)
     rm -rf "$pasta"
 
     razao="—"
-    if ((razao_reps > 0)); then
+    if ((razao_reps > 0 && escala <= razao_ate)); then
         "$build/bench/run_vs_queries" "$demo/TAVU.INI" "$razao_reps" 03 --sem-zip >"$work/razao.txt"
         razao=$(sed -n 's/.*razão por repetição: mediana \([0-9.]*\).*/\1/p' "$work/razao.txt")
     fi
-    printf '%s\t%s\t%s\n' "$escala" "$linhas" "$tempo" >>"$dados"
-    linha="| $escala | $base MB | $construcao | $linhas | $tempo s | $memoria MB | $razao | $carga_antes |"
+    printf '%s\t%s\t%s\t%s\n' "$escala" "$linhas" "$tempo" "$cpu" >>"$dados"
+    linha="| $escala | $base MB | $construcao | $linhas | $tempo s | $cpu s | $memoria MB | $razao | $carga_antes |"
     echo "$linha"
     linhas_md+=("$linha")
 done
 
 tabela="$work/tabela.md"
 {
-    echo "| demo escala | database | demo built in | lines written | run (wall) | peak memory | run / statements alone | load before the run |"
-    echo "|---|---|---|---|---|---|---|---|"
+    echo "| demo escala | database | demo built in | lines written | run (wall) | run (CPU) | peak memory | run / statements alone | load before the run |"
+    echo "|---|---|---|---|---|---|---|---|---|"
     printf '%s\n' "${linhas_md[@]}"
 } >"$tabela"
 cat "$tabela"
@@ -97,9 +100,11 @@ set output "bench/scale.png"
 set title "March delivery of entity 1: run time against lines written"
 set xlabel "lines written"
 set ylabel "run time (s)"
+set datafile separator "\t"
 set grid
 set key left top
-plot "$dados" using 2:3 with linespoints pointtype 7 title "lurpago gerar", \
+plot "$dados" using 2:3 with linespoints pointtype 7 title "wall", \
+     "" using 2:4 with linespoints pointtype 5 title "CPU", \
      "" using 2:3:(sprintf("escala %d", \$1)) with labels offset 0,1 notitle
 EOF
     echo "gráfico: bench/scale.png"

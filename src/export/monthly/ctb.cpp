@@ -87,10 +87,10 @@ const char* const kSemDescontos =
 // Every balance of the file is one grouped pass over the movements up to the month, by the
 // keys of the rows it belongs to, joined to those rows. `linhas` is a select whose first
 // columns are `chaves`; `movimentos` selects the same keys, then one column per name of
-// `somas` (a movement's amount where it counts, null where not). The pass also reads the
-// rows' own keys, with no amounts, so that every row has its sums: the join is an inner one,
-// which the engine hashes instead of summing again per row. A movement with a null key is
-// left out: it matches no row. `saida` is the select list after the keys, over the row (l)
+// `somas` (an account detail's movements summed, null where none counts). The pass also
+// reads the rows' own keys, with no amounts, so that every row has its sums: the join is an
+// inner one, which the engine hashes instead of summing again per row. A detail with a null
+// key is left out: it matches no row. `saida` is the select list after the keys, over the row (l)
 // and its sums (s); the rows come in the order of their keys.
 Sql somasPorLinha(const std::vector<std::string>& chaves, const std::vector<std::string>& somas, const Sql& linhas,
                   const Sql& movimentos, const std::string& saida) {
@@ -118,14 +118,6 @@ Sql somasPorLinha(const std::vector<std::string>& chaves, const std::vector<std:
              " from linhas l inner join somas s on " + juncao + " order by " + ordem);
 }
 
-const char* const kMovimentosDasContas =
-    "from ordcai z "
-    "inner join descon_detalhe y on y.conta = z.conta and y.contad = z.contad "
-    "inner join descon w on w.conta = y.conta "
-    "inner join tabempresa cc on cc.empresa = w.empresa "
-    "inner join tabunidade dd on dd.codlo = w.codlocc "
-    "where extract(month from z.dtlan) <= ? ";
-
 // Movements of the month, the first of January excluded.
 Sql noMes(std::string_view sinal, std::string_view coluna, const Periodo& p) {
     return Sql("cast(z." + std::string(coluna) + " as numeric(14,2)) " + std::string(sinal) +
@@ -133,28 +125,34 @@ Sql noMes(std::string_view sinal, std::string_view coluna, const Periodo& p) {
                {p.mes, p.primeiroDeJaneiro});
 }
 
-Sql quando(const Sql& condicao, std::string_view valor, std::string_view nome) {
-    return Sql("case when ").add(condicao).add(" then " + std::string(valor) + " end as " + std::string(nome));
+Sql somaQuando(const Sql& condicao, std::string_view valor, std::string_view nome) {
+    return Sql("sum(case when ").add(condicao).add(" then " + std::string(valor) + " end) as " + std::string(nome));
 }
 
-// A movement of an account (and source) as the balances of records 10 and 11 count it: the
-// months before (Anterior), money in (a credit, or a negative debit), money out (a debit, or
-// a negative credit) and up to the month (Final). Discounts never count; for record 10 only
-// the movements of accounts still open at the end of the month do.
+// The movements up to the month, discounts left out, summed per account detail (z) in one pass
+// as the balances of records 10 and 11 count them: the months before (Anterior), money in (a
+// credit, or a negative debit), money out (a debit, or a negative credit) and up to the month
+// (Final); then each detail with its account's keys. Record 10 counts only the accounts
+// still open at the end of the month.
 Sql movimentosDaConta(Nivel nivel, const Periodo& p) {
     const CamposBancarios& m = contaDoMovimento();
     Sql s("select coalesce(cc.codaudesp,0) as CodOrgao, coalesce(dd.codaudesp,0) as CodUnidade, ");
     if (nivel == Nivel::Fonte) s.add("y.fongrupo, y.foncodigo, y.vingrupo, ");
-    s.add(m.colunas() + ", ")
-        .add(quando(Sql("extract(month from z.dtlan) < ?", {p.mes}), "z.credi-z.debit", "Anterior")).add(", ")
-        .add(quando(noMes(">", "credi", p), "z.credi", "EntradaCredito")).add(", ")
-        .add(quando(noMes("<", "debit", p), "z.debit * -1", "EntradaDebito")).add(", ")
-        .add(quando(noMes(">", "debit", p), "z.debit", "SaidaDebito")).add(", ")
-        .add(quando(noMes("<", "credi", p), "z.credi * -1", "SaidaCredito")).add(", ")
-        .add("z.credi - z.debit as Final ")
-        .add(kMovimentosDasContas, {p.mes})
-        .add(kSemDescontos);
-    if (nivel == Nivel::Conta) s.add("and (w.data_encerra is null or w.data_encerra > ?) ", {p.fimDoMes});
+    s.add(m.colunas() + ", z.Anterior, z.EntradaCredito, z.EntradaDebito, z.SaidaDebito, z.SaidaCredito, z.Final "
+                        "from (select z.conta, z.contad, ")
+        .add(somaQuando(Sql("extract(month from z.dtlan) < ?", {p.mes}), "z.credi-z.debit", "Anterior")).add(", ")
+        .add(somaQuando(noMes(">", "credi", p), "z.credi", "EntradaCredito")).add(", ")
+        .add(somaQuando(noMes("<", "debit", p), "z.debit * -1", "EntradaDebito")).add(", ")
+        .add(somaQuando(noMes(">", "debit", p), "z.debit", "SaidaDebito")).add(", ")
+        .add(somaQuando(noMes("<", "credi", p), "z.credi * -1", "SaidaCredito")).add(", ")
+        .add("sum(z.credi - z.debit) as Final from ordcai z where extract(month from z.dtlan) <= ? ", {p.mes})
+        .add(kSemDescontos)
+        .add("group by z.conta, z.contad) z "
+             "inner join descon_detalhe y on y.conta = z.conta and y.contad = z.contad "
+             "inner join descon w on w.conta = y.conta "
+             "inner join tabempresa cc on cc.empresa = w.empresa "
+             "inner join tabunidade dd on dd.codlo = w.codlocc ");
+    if (nivel == Nivel::Conta) s.add("where (w.data_encerra is null or w.data_encerra > ?) ", {p.fimDoMes});
     return s;
 }
 
@@ -237,28 +235,27 @@ constexpr TipoDeConta kTiposDeConta[] = {
     {"Aplicacao", "(w.balco_tce like '114%' or w.balco_tce like '1111150%')"},
 };
 
-// A movement as the balances of records 90 and 91 count it, by kind of account: at the start
-// of the year every movement of the first of January, discounts included; at the end of the
-// month every movement up to it but discounts.
+// The movements summed per account detail (z) in one pass as the balances of records 90 and
+// 91 count them: at the start of the year every movement of the first of January, discounts
+// included (Janeiro); at the end of the month every movement up to it but discounts
+// (AteOMes); then each detail with its organ and unit, its amounts under its kind of account.
 Sql movimentosDaUnidade(Nivel nivel, const Periodo& p) {
     Sql s("select coalesce(bb.codaudesp,0) as CodOrgao, coalesce(cc.codaudesp,0) as CodUnidade");
     if (nivel == Nivel::Fonte) s.add(", w.fongrupo, w.foncodigo, w.vingrupo");
-    for (const TipoDeConta& t : kTiposDeConta) {
-        s.add(", ").add(quando(Sql(std::string(t.condicao) + " and z.dtlan = ?", {p.primeiroDeJaneiro}),
-                               "z.credi-z.debit", std::string("SaldoExercAnt") + t.nome));
-    }
-    for (const TipoDeConta& t : kTiposDeConta) {
-        s.add(", ").add(quando(Sql(std::string(t.condicao) + " and extract(month from z.dtlan) <= ? " + kSemDescontos,
-                                   {p.mes}),
-                               "z.credi-z.debit", std::string("SaldoMesSeg") + t.nome));
-    }
-    return s.add(" from ordcai z "
-                 "inner join descon_detalhe w on w.conta = z.conta and w.contad = z.contad "
-                 "inner join descon y on y.conta = w.conta "
-                 "inner join tabempresa bb on bb.empresa = y.empresa "
-                 "left join tabunidade cc on cc.codlo = y.codlocc "
-                 "where extract(month from z.dtlan) <= ?",
-                 {p.mes});
+    for (const TipoDeConta& t : kTiposDeConta)
+        s.add(", case when " + std::string(t.condicao) + " then z.Janeiro end as SaldoExercAnt" + t.nome);
+    for (const TipoDeConta& t : kTiposDeConta)
+        s.add(", case when " + std::string(t.condicao) + " then z.AteOMes end as SaldoMesSeg" + t.nome);
+    return s.add(" from (select z.conta, z.contad, ")
+        .add(somaQuando(Sql("z.dtlan = ?", {p.primeiroDeJaneiro}), "z.credi-z.debit", "Janeiro")).add(", ")
+        .add(somaQuando(Sql("extract(month from z.dtlan) <= ? " + std::string(kSemDescontos), {p.mes}),
+                        "z.credi-z.debit", "AteOMes"))
+        .add(" from ordcai z where extract(month from z.dtlan) <= ? group by z.conta, z.contad) z "
+             "inner join descon_detalhe w on w.conta = z.conta and w.contad = z.contad "
+             "inner join descon y on y.conta = w.conta "
+             "inner join tabempresa bb on bb.empresa = y.empresa "
+             "left join tabunidade cc on cc.codlo = y.codlocc",
+             {p.mes});
 }
 
 const std::vector<std::string> kSomasDaUnidade{"SaldoExercAntCaixa", "SaldoExercAntBanco", "SaldoExercAntAplicacao",
