@@ -11,11 +11,13 @@
 # alone (run_vs_queries, RAZAO repetitions after its warm-up, default 1; only up to escala
 # RAZAO_ATE, default 1000: it runs the delivery four times). It prints a table of
 # lines written, wall and CPU time, peak memory (maximum resident set size) and that ratio, with the
-# load average before each run, writes it into bench/README.md between the scale markers, and
-# plots time against lines into bench/scale.png (gnuplot).
+# load average before each run. Each escala's row is kept in bench/scale.tsv (measuring it
+# again replaces it); the table of all rows goes into bench/README.md between the scale
+# markers, and the plot of time against lines into bench/scale.png (gnuplot).
 #
 # Environment: BUILD (default build) is the build folder; it is configured with
-# -DLURPA_BUILD_BENCH=ON and lurpago, tavudb-demo and run_vs_queries are built in it.
+# -DLURPA_BUILD_BENCH=ON and lurpago, tavudb-demo and run_vs_queries are built in it (unless
+# CONSTRUIR=0: the programs as they are).
 # `scripts/setup.sh --bench` installs time and gnuplot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,8 +30,10 @@ razao_reps=${RAZAO:-1}
 razao_ate=${RAZAO_ATE:-1000}
 [[ -x /usr/bin/time ]] || { echo "scale.sh: /usr/bin/time missing (scripts/setup.sh --bench)" >&2; exit 1; }
 
-cmake -S . -B "$build" -DLURPA_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target lurpago tavudb-demo run_vs_queries >/dev/null
+if [[ "${CONSTRUIR:-1}" != 0 ]]; then
+    cmake -S . -B "$build" -DLURPA_BUILD_BENCH=ON >/dev/null
+    cmake --build "$build" --target lurpago tavudb-demo run_vs_queries >/dev/null
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,8 +41,9 @@ carga() { cut -d' ' -f1 /proc/loadavg; }
 # "1:02.35" or "1:02:03" as seconds.
 segundos() { awk -F: '{ s = 0; for (i = 1; i <= NF; i++) s = s * 60 + $i; printf "%.1f", s }' <<<"$1"; }
 
-dados="$work/dados.tsv"
-linhas_md=()
+# One row per escala measured, kept between runs: measuring an escala again replaces its row.
+resultados=bench/scale.tsv
+[[ -f "$resultados" ]] || touch "$resultados"
 for escala in "${escalas[@]}"; do
     demo="$demos/escala$escala"
     construcao="reusada"
@@ -59,7 +64,7 @@ for escala in "${escalas[@]}"; do
         cat "$work/gerar.txt" >&2
         exit 1
     }
-    tempo=$(segundos "$(sed -n 's/.*Elapsed (wall clock) time[^:]*: //p' "$work/time.txt")")
+    tempo=$(segundos "$(sed -n 's/.*Elapsed (wall clock) time.*): //p' "$work/time.txt")")
     memoria=$(($(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time.txt") / 1024))
     cpu=$(awk -F': ' '/User time|System time/ { s += $2 } END { printf "%.1f", s }' "$work/time.txt")
     linhas=$(cat "$pasta"/* | wc -l)
@@ -70,17 +75,19 @@ for escala in "${escalas[@]}"; do
         "$build/bench/run_vs_queries" "$demo/TAVU.INI" "$razao_reps" 03 --sem-zip >"$work/razao.txt"
         razao=$(sed -n 's/.*razão por repetição: mediana \([0-9.]*\).*/\1/p' "$work/razao.txt")
     fi
-    printf '%s\t%s\t%s\t%s\n' "$escala" "$linhas" "$tempo" "$cpu" >>"$dados"
-    linha="| $escala | $base MB | $construcao | $linhas | $tempo s | $cpu s | $memoria MB | $razao | $carga_antes |"
+    linha=$(printf '%s\t' "$escala" "$base" "$construcao" "$linhas" "$tempo" "$cpu" "$memoria" "$razao")
+    linha+="$carga_antes"
     echo "$linha"
-    linhas_md+=("$linha")
+    { awk -F'\t' -v e="$escala" '$1 != e' "$resultados"; echo "$linha"; } | sort -n >"$work/resultados"
+    cp "$work/resultados" "$resultados"
 done
 
 tabela="$work/tabela.md"
 {
     echo "| demo escala | database | demo built in | lines written | run (wall) | run (CPU) | peak memory | run / statements alone | load before the run |"
     echo "|---|---|---|---|---|---|---|---|---|"
-    printf '%s\n' "${linhas_md[@]}"
+    awk -F'\t' '{ printf "| %s | %s MB | %s | %s | %s s | %s s | %s MB | %s | %s |\n", $1, $2, $3, $4, $5, $6, $7, $8, $9 }' \
+        "$resultados"
 } >"$tabela"
 cat "$tabela"
 
@@ -103,9 +110,9 @@ set ylabel "run time (s)"
 set datafile separator "\t"
 set grid
 set key left top
-plot "$dados" using 2:3 with linespoints pointtype 7 title "wall", \
-     "" using 2:4 with linespoints pointtype 5 title "CPU", \
-     "" using 2:3:(sprintf("escala %d", \$1)) with labels offset 0,1 notitle
+plot "$resultados" using 4:5 with linespoints pointtype 7 title "wall", \
+     "" using 4:6 with linespoints pointtype 5 title "CPU", \
+     "" using 4:5:(sprintf("escala %d", \$1)) with labels offset 0,1 notitle
 EOF
     echo "gráfico: bench/scale.png"
 else
