@@ -19,9 +19,10 @@ constexpr const char* kDefaultUser = "TAVUUSER";
 constexpr const char* kDefaultPassword = "tavu";
 
 // The page cache a run asks of the engine, in pages (8 KiB in the product's databases): a
-// month's generation reads the year's entries and movements several times, and a cache that
-// holds them keeps those passes off the disk. The INI key "Cache_Paginas" of section TAVU
-// changes it; 0 leaves the engine's own setting.
+// month's generation reads the year's entries and movements several times. A classic-mode
+// server gives the run's attachment that cache; the embedded engine in super-server mode keeps
+// its configured one (2048 pages). The INI key "Cache_Paginas" of section TAVU changes it; 0
+// leaves the engine's own setting.
 constexpr int kDefaultCachePages = 4096;
 
 int cachePages(const IniFile& ini) {
