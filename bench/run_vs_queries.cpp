@@ -34,7 +34,9 @@
 #include "db/firebird.h"
 #include "db/paths.h"
 #include "db/tdm.h"
+#include "export/engine/run_context.h"
 #include "export/engine/tdmarqs.h"
+#include "export/generator_table.h"
 
 namespace {
 
@@ -169,7 +171,8 @@ std::vector<Comando> executa(const std::filesystem::path& ini, Repeticao& rep, i
     Gravador gravador(rep, comandos);
     exporter::TDMArqs arqs(dm, gravador);
     const Cronometro total;
-    const auto resultado = arqs.Gera_arquivos("MENSAL", "1", db::utf8FromPath(pasta), mes, zipar);
+    const auto resultado = arqs.Gera_arquivos(exporter::contextoDaEscolha("MENSAL", mes, "1", pasta, zipar),
+                                              exporter::geradoresDoTipo(exporter::TipoEntrega::MENSAL));
     rep.execucao = medido(total);
     gravador.terminou();
     std::filesystem::remove_all(pasta);

@@ -2,42 +2,52 @@
 // court's code page and handed to the operating system before the next one is built.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
-#include "db/paths.h"
-#include "db/tdm.h"
-#include "export/engine/tdmarqs.h"
+#include "export/engine/file_writer.h"
+#include "export/engine/layout.h"
 
 namespace {
 
 using namespace lurpa;
+using namespace lurpa::exporter;
 
-// A record line of the usual width, with the accented letters names and descriptions carry.
-std::string linhaTipica() {
-    std::string linha = "10" + std::string(20, '0') + "Aquisição de material de consumo para a Secretaria de Educação";
-    linha.resize(linha.size() + 120, ' ');
-    return linha + "0000123456,78000001";
-}
+// A record of the usual width: codes, a description with the accented letters names and
+// descriptions carry, an amount.
+constexpr Campo kCampos[] = {
+    {"Código", Tipo::N, 20},
+    {"Descrição", Tipo::S, 182},
+    {"Valor", Tipo::V, 13},
+};
+constexpr Registro kRegistro{"10", kCampos};
+constexpr Registro kRegistros[] = {kRegistro};
+constexpr LayoutArquivo kLayout{"EMP", Entrega::Mensal, 223, kRegistros};
+static_assert(kLayout.consistente());
 
-// Lines written per second into one file (GravaLinha), closing included.
+// Lines written per second into one file (FileWriter::grava: encoding on the layout,
+// transcoding, writing), closing with the trailer included.
 void gravaLinhas(benchmark::State& state) {
     const auto pasta = std::filesystem::temp_directory_path() / ("lurpa_writer_bench_" + std::to_string(getpid()));
     std::filesystem::create_directories(pasta);
-    db::TDM dm(pasta / "tavu.ini");  // never connects: the writer needs no query
-    exporter::RunObserver observer;
-    exporter::TDMArqs arqs(dm, observer);
-    arqs.PathTXT = db::utf8FromPath(pasta / "");
-    const std::string linha = linhaTipica();
+    RunObserver observer;
+    ValidationLog log(observer);
+    const std::atomic<bool> cancela{false};
+    FileWriter arquivo(observer, log, cancela);
+    arquivo.iniciaRun(pasta, 1);
+    const Valores valores{std::string("12345678901234567890"),
+                          std::string("Aquisição de material de consumo para a Secretaria de Educação"),
+                          std::string("123456.78")};
     const auto linhas = state.range(0);
     for (auto _ : state) {
-        arqs.Criar_Arquivo("EMP0118.txt");
-        for (std::int64_t i = 0; i < linhas; ++i) arqs.GravaLinha(linha);
-        arqs.Fechar_Arquivo(static_cast<int>(linha.size()) - 8);
+        arquivo.Criar_Arquivo(kLayout, "EMP0118.txt");
+        for (std::int64_t i = 0; i < linhas; ++i) arquivo.grava(kRegistro, valores);
+        arquivo.Fechar_Arquivo();
     }
     state.SetItemsProcessed(state.iterations() * linhas);
-    state.SetBytesProcessed(state.iterations() * linhas * static_cast<std::int64_t>(linha.size() + 2));
+    state.SetBytesProcessed(state.iterations() * linhas * (kLayout.largura + 2));
     std::filesystem::remove_all(pasta);
 }
 

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Idempotent: when everything is
 # installed it only checks and returns. Run as root or with sudo available.
+#
+#   scripts/setup.sh           what building and testing need
+#   scripts/setup.sh --bench   and what the benchmark scripts use (bench/scale.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +14,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
 )
+if [[ "${1:-}" == --bench ]]; then
+  PACKAGES+=(time gnuplot-nox)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

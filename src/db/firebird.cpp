@@ -590,6 +590,7 @@ std::vector<unsigned char> buildDpb(ThrowStatusWrapper* st, const ConnectionPara
     if (!p.user.empty()) dpb->insertString(st, isc_dpb_user_name, p.user.c_str());
     if (!p.password.empty()) dpb->insertString(st, isc_dpb_password, p.password.c_str());
     dpb->insertString(st, isc_dpb_lc_ctype, p.charset.c_str());
+    if (p.cachePages > 0) dpb->insertInt(st, isc_dpb_num_buffers, p.cachePages);
     if (dbCharset) {
         dpb->insertString(st, isc_dpb_set_db_charset, dbCharset->c_str());
         dpb->insertInt(st, isc_dpb_page_size, pageSize);

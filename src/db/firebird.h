@@ -35,6 +35,10 @@ struct ConnectionParams {
     std::string user;
     std::string password;
     std::string charset = "UTF8";        // the connection's lc_ctype: the program works in UTF-8
+    // Pages of the engine's page cache asked for the database (isc_dpb_num_buffers); 0 leaves
+    // the engine's own setting. A classic-mode server gives each attachment the cache it asks
+    // for; the embedded engine in super-server mode keeps its configured one.
+    int cachePages = 0;
 };
 
 

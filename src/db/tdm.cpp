@@ -1,6 +1,8 @@
 #include "db/tdm.h"
 
 #include <fstream>
+#include <stdexcept>
+#include <string>
 
 #include "base/funcoes.h"
 #include "db/ini.h"
@@ -16,6 +18,24 @@ constexpr const char* kPcaspFile = "TCE_PCASP.FDB";
 // others (ISC_USER / ISC_PASSWORD, the Firebird standard, or the INI file).
 constexpr const char* kDefaultUser = "TAVUUSER";
 constexpr const char* kDefaultPassword = "tavu";
+
+// The page cache a run asks of the engine, in pages (8 KiB in the product's databases): a
+// month's generation reads the year's entries and movements several times. A classic-mode
+// server gives the run's attachment that cache; the embedded engine in super-server mode keeps
+// its configured one (2048 pages). The INI key "Cache_Paginas" of section TAVU changes it; 0
+// leaves the engine's own setting.
+constexpr int kDefaultCachePages = 4096;
+
+int cachePages(const IniFile& ini) {
+    const std::string value = ini.read("TAVU", "Cache_Paginas");
+    if (value.empty()) return kDefaultCachePages;
+    try {
+        const int pages = std::stoi(value);
+        return pages >= 0 ? pages : kDefaultCachePages;
+    } catch (const std::exception&) {
+        return kDefaultCachePages;
+    }
+}
 
 TDM* g_dm = nullptr;
 
@@ -59,6 +79,7 @@ ConnectionParams TDM::connectionParams(const std::string& database) const {
     p.database = database;
     p.user = firstNonEmpty({GetEnvVarValue("ISC_USER"), ini.read("TAVU", "Usuario"), kDefaultUser});
     p.password = firstNonEmpty({GetEnvVarValue("ISC_PASSWORD"), ini.read("TAVU", "Senha"), kDefaultPassword});
+    p.cachePages = cachePages(ini);
     return p;
 }
 

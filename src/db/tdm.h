@@ -66,7 +66,9 @@ public:
     static std::string CaptionForm();
 
     // The database credentials: ISC_USER / ISC_PASSWORD, else the INI keys "Usuario" /
-    // "Senha" of section TAVU, else the product's defaults. Never shown or logged.
+    // "Senha" of section TAVU, else the product's defaults. Never shown or logged. With them
+    // the page cache the run asks for: the key "Cache_Paginas" of section TAVU (pages; 0 for
+    // the engine's own setting), 4096 when missing or not a number.
     ConnectionParams connectionParams(const std::string& database) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "db/tdm.h"
 #include "demo/municipality.h"
@@ -42,23 +43,44 @@ db::ConnectionParams localDatabase(const fs::path& file) {
     return db::productCredentials(file.string());
 }
 
-// Index selectivity as a database in use has it: without it the optimizer reads whole tables
-// for the correlated sums of the revenue files. The names come from the database's own
-// catalogue, never from outside.
+// The indexes of the database's own (not those of its keys, which the engine keeps active):
+// built once after the load instead of row by row during it. The names come from the
+// database's own catalogue, never from outside.
+std::vector<std::string> secondaryIndexes(db::Attachment& attachment) {
+    std::vector<std::string> names;
+    for (const db::Row index : attachment.query(
+             "select trim(i.rdb$index_name) from rdb$indices i where coalesce(i.rdb$system_flag, 0) = 0 "
+             "and not exists (select 1 from rdb$relation_constraints c where c.rdb$index_name = i.rdb$index_name)")) {
+        names.push_back(index[0].asString());
+    }
+    return names;
+}
+
+void setIndexes(db::Attachment& attachment, const std::vector<std::string>& names, const char* state) {
+    db::Transaction tx = attachment.begin();
+    for (const std::string& name : names) tx.execute("alter index \"" + name + "\" " + state, {});
+    tx.commit();
+}
+
+// Index selectivity as a database in use has it: without it the optimizer cannot tell a
+// selective index from one that reads half a table.
 void recomputeIndexStatistics(db::Attachment& attachment) {
     const db::DataSet indexes =
         attachment.query("select trim(rdb$index_name) from rdb$indices where coalesce(rdb$system_flag, 0) = 0");
     db::Transaction tx = attachment.begin();
-    for (const db::Row index : indexes) tx.execute("set statistics index \"" + index[0].asString() + "\"");
+    for (const db::Row index : indexes) tx.execute("set statistics index \"" + index[0].asString() + "\"", {});
     tx.commit();
 }
 
 void buildAccountingDatabase(const fs::path& file, int escala) {
     db::Attachment attachment = createAccountingDatabase(localDatabase(file));
+    const std::vector<std::string> indexes = secondaryIndexes(attachment);
+    setIndexes(attachment, indexes, "inactive");
     db::Transaction tx = attachment.begin();
     demo::DemoContext ctx{tx, escala};
     for (Subject subject : kSubjects) subject(ctx);
     tx.commit();
+    setIndexes(attachment, indexes, "active");
     recomputeIndexStatistics(attachment);
 }
 

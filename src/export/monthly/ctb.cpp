@@ -7,6 +7,9 @@
 // every balance but never as an inflow or outflow. Movements of payment discounts ("DESCON"
 // documents, "RECEITA DESC" entries) are left out of every balance but the start-of-year ones.
 
+#include <string>
+#include <vector>
+
 #include "base/funcoes.h"
 #include "db/detail_index.h"
 #include "export/engine/encoder.h"
@@ -81,70 +84,96 @@ const char* const kSemDescontos =
     "and coalesce(z.cheqn, '-1') not like '%DESCON%' "
     "and upper(coalesce(z.nome, 'A')) not like '%RECEITA DESC%' ";
 
-// The movement's account has the outer row's five bank fields.
-std::string mesmaContaBancaria() {
-    const CamposBancarios& m = contaDoMovimento();
-    const CamposBancarios& d = contaDoDetalhe();
-    return "and " + m.banco + " = " + d.banco + " and " + m.agencia + " = " + d.agencia + " and " + m.conta + " = " +
-           d.conta + " and " + m.dvconta + " = " + d.dvconta + " and " + m.tipoconta + " = " + d.tipoconta + " ";
-}
-
-// The sum of `valor` over the movements of the outer row's account (and source), with the
-// value's own conditions.
-Sql somaDaConta(std::string_view valor, Nivel nivel, const Periodo& p, const Sql& condicoes) {
-    Sql s;
-    s.add("coalesce((select sum(" + std::string(valor) + ") from ordcai z "
-          "inner join descon_detalhe y on y.conta = z.conta and y.contad = z.contad "
-          "inner join descon w on w.conta = y.conta "
-          "inner join tabempresa cc on cc.empresa = w.empresa "
-          "inner join tabunidade dd on dd.codlo = w.codlocc "
-          "where coalesce(cc.codaudesp,0) = coalesce(c.codaudesp,0) "
-          "and coalesce(dd.codaudesp,0) = coalesce(d.codaudesp,0) ");
-    s.add(kSemDescontos).add(mesmaContaBancaria());
-    if (nivel == Nivel::Fonte) s.add("and y.fongrupo = a.fongrupo and y.foncodigo = a.foncodigo and y.vingrupo = a.vingrupo ");
-    s.add(condicoes);
-    if (nivel == Nivel::Conta) s.add("and (w.data_encerra is null or w.data_encerra > ?) ", {p.fimDoMes});
-    return s.add("),0)");
-}
-
-// In January the opening balance is what the account details declare; later, the movement
-// balance of the months before.
-Sql saldoInicial(Nivel nivel, const Periodo& p) {
-    if (p.mes == 1) return Sql("sum(a.saldoinicial)");
-    return somaDaConta("z.credi-z.debit", nivel, p, Sql().add("and extract(month from z.dtlan) <  ? ", {p.mes}));
+// Every balance of the file is one grouped pass over the movements up to the month, by the
+// keys of the rows it belongs to, joined to those rows. `linhas` is a select whose first
+// columns are `chaves`; `movimentos` selects the same keys, then one column per name of
+// `somas` (an account detail's movements summed, null where none counts). The pass also
+// reads the rows' own keys, with no amounts, so that every row has its sums: the join is an
+// inner one, which the engine hashes instead of summing again per row. A detail with a null
+// key is left out: it matches no row. `saida` is the select list after the keys, over the row (l)
+// and its sums (s); the rows come in the order of their keys.
+Sql somasPorLinha(const std::vector<std::string>& chaves, const std::vector<std::string>& somas, const Sql& linhas,
+                  const Sql& movimentos, const std::string& saida) {
+    std::string lista, naoNulas, juncao, ordem, marcas, totais;
+    for (std::size_t i = 0; i < chaves.size(); ++i) {
+        const std::string& k = chaves[i];
+        const std::string sep = i == 0 ? "" : ", ";
+        lista += sep + k;
+        naoNulas += (i == 0 ? "" : " and ") + k + " is not null";
+        juncao += (i == 0 ? "" : " and ") + ("s." + k + " is not distinct from l." + k);
+        ordem += sep + std::to_string(i + 1);
+    }
+    std::string chavesDaLinha;
+    for (const std::string& k : chaves) chavesDaLinha += "l." + k + ", ";
+    for (const std::string& soma : somas) {
+        marcas += ", cast(null as numeric(18,2)) as " + soma;
+        totais += ", sum(" + soma + ") as " + soma;
+    }
+    return Sql("with linhas as (")
+        .add(linhas)
+        .add("), somas as (select " + lista + totais + " from (select " + lista + marcas + " from linhas union all "
+             "select * from (")
+        .add(movimentos)
+        .add(") m where " + naoNulas + ") group by " + ordem + ") select " + chavesDaLinha + saida +
+             " from linhas l inner join somas s on " + juncao + " order by " + ordem);
 }
 
 // Movements of the month, the first of January excluded.
 Sql noMes(std::string_view sinal, std::string_view coluna, const Periodo& p) {
-    return Sql()
-        .add("and cast(z." + std::string(coluna) + " as numeric(14,2)) " + std::string(sinal) + " 0 ")
-        .add("and extract(month from z.dtlan) = ? and z.dtlan > ? ", {p.mes, p.primeiroDeJaneiro});
+    return Sql("cast(z." + std::string(coluna) + " as numeric(14,2)) " + std::string(sinal) +
+                   " 0 and extract(month from z.dtlan) = ? and z.dtlan > ?",
+               {p.mes, p.primeiroDeJaneiro});
 }
 
-// Money in, and a negative debit counted as money in.
-Sql entradas(Nivel nivel, const Periodo& p) {
-    return somaDaConta("z.credi", nivel, p, noMes(">", "credi", p))
-        .add(" + ")
-        .add(somaDaConta("z.debit * -1", nivel, p, noMes("<", "debit", p)));
+Sql somaQuando(const Sql& condicao, std::string_view valor, std::string_view nome) {
+    return Sql("sum(case when ").add(condicao).add(" then " + std::string(valor) + " end) as " + std::string(nome));
 }
 
-// Money out, and a negative credit counted as money out.
-Sql saidas(Nivel nivel, const Periodo& p) {
-    return somaDaConta("z.debit", nivel, p, noMes(">", "debit", p))
-        .add(" + ")
-        .add(somaDaConta("z.credi * -1", nivel, p, noMes("<", "credi", p)));
+// The movements up to the month, discounts left out, summed per account detail (z) in one pass
+// as the balances of records 10 and 11 count them: the months before (Anterior), money in (a
+// credit, or a negative debit), money out (a debit, or a negative credit) and up to the month
+// (Final); then each detail with its account's keys. Record 10 counts only the accounts
+// still open at the end of the month.
+Sql movimentosDaConta(Nivel nivel, const Periodo& p) {
+    const CamposBancarios& m = contaDoMovimento();
+    Sql s("select coalesce(cc.codaudesp,0) as CodOrgao, coalesce(dd.codaudesp,0) as CodUnidade, ");
+    if (nivel == Nivel::Fonte) s.add("y.fongrupo, y.foncodigo, y.vingrupo, ");
+    s.add(m.colunas() + ", z.Anterior, z.EntradaCredito, z.EntradaDebito, z.SaidaDebito, z.SaidaCredito, z.Final "
+                        "from (select z.conta, z.contad, ")
+        .add(somaQuando(Sql("extract(month from z.dtlan) < ?", {p.mes}), "z.credi-z.debit", "Anterior")).add(", ")
+        .add(somaQuando(noMes(">", "credi", p), "z.credi", "EntradaCredito")).add(", ")
+        .add(somaQuando(noMes("<", "debit", p), "z.debit * -1", "EntradaDebito")).add(", ")
+        .add(somaQuando(noMes(">", "debit", p), "z.debit", "SaidaDebito")).add(", ")
+        .add(somaQuando(noMes("<", "credi", p), "z.credi * -1", "SaidaCredito")).add(", ")
+        .add("sum(z.credi - z.debit) as Final from ordcai z where extract(month from z.dtlan) <= ? ", {p.mes})
+        .add(kSemDescontos)
+        .add("group by z.conta, z.contad) z "
+             "inner join descon_detalhe y on y.conta = z.conta and y.contad = z.contad "
+             "inner join descon w on w.conta = y.conta "
+             "inner join tabempresa cc on cc.empresa = w.empresa "
+             "inner join tabunidade dd on dd.codlo = w.codlocc ");
+    if (nivel == Nivel::Conta) s.add("where (w.data_encerra is null or w.data_encerra > ?) ", {p.fimDoMes});
+    return s;
 }
 
-Sql saldoFinal(Nivel nivel, const Periodo& p) {
-    return somaDaConta("z.credi - z.debit", nivel, p, Sql().add("and extract(month from z.dtlan) <= ? ", {p.mes}));
+const std::vector<std::string> kSomasDaConta{"Anterior",    "EntradaCredito", "EntradaDebito",
+                                             "SaidaDebito", "SaidaCredito",   "Final"};
+
+std::vector<std::string> chavesDaConta(Nivel nivel) {
+    if (nivel == Nivel::Fonte)
+        return {"CodOrgao", "CodUnidade", "fongrupo", "foncodigo", "vingrupo",
+                "banco",    "agencia",    "conta",    "dvconta",   "tipoconta"};
+    return {"CodOrgao", "CodUnidade", "banco", "agencia", "conta", "dvconta", "tipoconta"};
 }
 
-Sql saldosDaConta(Nivel nivel, const Periodo& p) {
-    return Sql()
-        .add(saldoInicial(nivel, p)).add(" as SaldoInicial, ")
-        .add(entradas(nivel, p)).add(" as vlrEntrada, ")
-        .add(saidas(nivel, p)).add(" as VlrSaida, ")
-        .add(saldoFinal(nivel, p)).add(" as VlrSaldoFinal ");
+// In January the opening balance is what the account details declare; later, the movement
+// balance of the months before.
+std::string saldosDaConta(const Periodo& p) {
+    return std::string(p.mes == 1 ? "l.SaldoDeJaneiro" : "coalesce(s.Anterior,0)") +
+           " as SaldoInicial, "
+           "coalesce(s.EntradaCredito,0) + coalesce(s.EntradaDebito,0) as vlrEntrada, "
+           "coalesce(s.SaidaDebito,0) + coalesce(s.SaidaCredito,0) as VlrSaida, "
+           "coalesce(s.Final,0) as VlrSaldoFinal";
 }
 
 // Leaves out a detail of link code 500 or more that has not moved up to the month.
@@ -170,70 +199,74 @@ const char* const kDetalhesDasContas =
 // Q10: the open accounts, one row per organ, unit and bank account.
 Sql porConta(const Periodo& p, std::int64_t entidades) {
     const CamposBancarios& conta = contaDoDetalhe();
-    return Sql()
+    const Sql linhas = Sql()
         .add("select coalesce(c.codaudesp,0) as CodOrgao, coalesce(d.codaudesp,0) as CodUnidade, ")
-        .add(conta.colunas()).add(", ")
-        .add(saldosDaConta(Nivel::Conta, p))
+        .add(conta.colunas()).add(", sum(a.saldoinicial) as SaldoDeJaneiro ")
         .add(kDetalhesDasContas, {entidades})
         .add("and (b.data_encerra is null or b.data_encerra > ?) ", {p.fimDoMes})
         .add("group by coalesce(c.codaudesp,0), coalesce(d.codaudesp,0), ").add(conta.expressoes());
+    return somasPorLinha(chavesDaConta(Nivel::Conta), kSomasDaConta, linhas, movimentosDaConta(Nivel::Conta, p),
+                         saldosDaConta(p));
 }
 
 // Q11: every account, closed ones too, one row per organ, unit, source and bank account.
 Sql porFonte(const Periodo& p, std::int64_t entidades) {
     const CamposBancarios& conta = contaDoDetalhe();
-    return Sql()
+    const Sql linhas = Sql()
         .add("select coalesce(c.codaudesp,0) as CodOrgao, coalesce(d.codaudesp,0) as CodUnidade, "
              "a.fongrupo, a.foncodigo, a.vingrupo, ")
-        .add(conta.colunas()).add(", ")
-        .add(saldosDaConta(Nivel::Fonte, p))
+        .add(conta.colunas()).add(", sum(a.saldoinicial) as SaldoDeJaneiro ")
         .add(kDetalhesDasContas, {entidades})
         .add(semDetalheNovoParado("a", p))
         .add("group by coalesce(c.codaudesp,0), coalesce(d.codaudesp,0), a.fongrupo, a.foncodigo, a.vingrupo, ")
         .add(conta.expressoes());
+    return somasPorLinha(chavesDaConta(Nivel::Fonte), kSomasDaConta, linhas, movimentosDaConta(Nivel::Fonte, p),
+                         saldosDaConta(p));
 }
 
 // The three kinds of account of records 90 and 91, by the detail's court balance account.
-const char* const kCaixa = "and w.balco_tce like '1111101%' ";
-const char* const kBanco =
-    "and w.balco_tce not like '1111101%' "
-    "and w.balco_tce not like '114%' "
-    "and w.balco_tce not like '1111150%' ";
-const char* const kAplicacao = "and (w.balco_tce like '114%' or w.balco_tce like '1111150%') ";
+struct TipoDeConta {
+    const char* nome;
+    const char* condicao;
+};
+constexpr TipoDeConta kTiposDeConta[] = {
+    {"Caixa", "w.balco_tce like '1111101%'"},
+    {"Banco", "w.balco_tce not like '1111101%' and w.balco_tce not like '114%' and w.balco_tce not like '1111150%'"},
+    {"Aplicacao", "(w.balco_tce like '114%' or w.balco_tce like '1111150%')"},
+};
 
-enum class Momento { InicioDoExercicio, FimDoMes };
-
-// A balance of one kind of account of the outer row's organ and unit (and source). The
-// start-of-year balance counts every movement of the first of January, discounts included.
-Sql saldoDaUnidade(std::string_view tipoDeConta, Momento momento, Nivel nivel, const Periodo& p) {
-    Sql s;
-    s.add("coalesce((select sum(z.credi-z.debit) from ordcai z "
-          "inner join descon_detalhe w on w.conta = z.conta and w.contad = z.contad "
-          "inner join descon y on y.conta = w.conta "
-          "inner join tabempresa bb on bb.empresa = y.empresa "
-          "left join tabunidade cc on cc.codlo = y.codlocc "
-          "where coalesce(bb.codaudesp,0) = coalesce(b.codaudesp,0) "
-          "and coalesce(cc.codaudesp,0) = coalesce(c.codaudesp,0) ");
-    if (nivel == Nivel::Fonte)
-        s.add("and w.fongrupo = dt.fongrupo and w.foncodigo = dt.foncodigo and w.vingrupo = dt.vingrupo ");
-    s.add(std::string(tipoDeConta));
-    if (momento == Momento::InicioDoExercicio) {
-        s.add("and z.dtlan = ? ", {p.primeiroDeJaneiro});
-    } else {
-        s.add("and extract(month from z.dtlan) <= ? ", {p.mes}).add(kSemDescontos);
-    }
-    return s.add("),0)");
+// The movements summed per account detail (z) in one pass as the balances of records 90 and
+// 91 count them: at the start of the year every movement of the first of January, discounts
+// included (Janeiro); at the end of the month every movement up to it but discounts
+// (AteOMes); then each detail with its organ and unit, its amounts under its kind of account.
+Sql movimentosDaUnidade(Nivel nivel, const Periodo& p) {
+    Sql s("select coalesce(bb.codaudesp,0) as CodOrgao, coalesce(cc.codaudesp,0) as CodUnidade");
+    if (nivel == Nivel::Fonte) s.add(", w.fongrupo, w.foncodigo, w.vingrupo");
+    for (const TipoDeConta& t : kTiposDeConta)
+        s.add(", case when " + std::string(t.condicao) + " then z.Janeiro end as SaldoExercAnt" + t.nome);
+    for (const TipoDeConta& t : kTiposDeConta)
+        s.add(", case when " + std::string(t.condicao) + " then z.AteOMes end as SaldoMesSeg" + t.nome);
+    return s.add(" from (select z.conta, z.contad, ")
+        .add(somaQuando(Sql("z.dtlan = ?", {p.primeiroDeJaneiro}), "z.credi-z.debit", "Janeiro")).add(", ")
+        .add(somaQuando(Sql("extract(month from z.dtlan) <= ? " + std::string(kSemDescontos), {p.mes}),
+                        "z.credi-z.debit", "AteOMes"))
+        .add(" from ordcai z where extract(month from z.dtlan) <= ? group by z.conta, z.contad) z "
+             "inner join descon_detalhe w on w.conta = z.conta and w.contad = z.contad "
+             "inner join descon y on y.conta = w.conta "
+             "inner join tabempresa bb on bb.empresa = y.empresa "
+             "left join tabunidade cc on cc.codlo = y.codlocc",
+             {p.mes});
 }
 
-Sql saldosDaUnidade(Nivel nivel, const Periodo& p) {
-    using enum Momento;
-    return Sql()
-        .add(saldoDaUnidade(kCaixa, InicioDoExercicio, nivel, p)).add(" as SaldoExercAntCaixa, ")
-        .add(saldoDaUnidade(kBanco, InicioDoExercicio, nivel, p)).add(" as SaldoExercAntBanco, ")
-        .add(saldoDaUnidade(kAplicacao, InicioDoExercicio, nivel, p)).add(" as SaldoExercAntAplicacao, ")
-        .add(saldoDaUnidade(kCaixa, FimDoMes, nivel, p)).add(" as SaldoMesSegCaixa, ")
-        .add(saldoDaUnidade(kBanco, FimDoMes, nivel, p)).add(" as SaldoMesSegBanco, ")
-        .add(saldoDaUnidade(kAplicacao, FimDoMes, nivel, p)).add(" as SaldoMesSegAplicacao ");
+const std::vector<std::string> kSomasDaUnidade{"SaldoExercAntCaixa", "SaldoExercAntBanco", "SaldoExercAntAplicacao",
+                                               "SaldoMesSegCaixa",   "SaldoMesSegBanco",   "SaldoMesSegAplicacao"};
+
+std::string saldosDaUnidade() {
+    std::string lista;
+    for (const std::string& soma : kSomasDaUnidade) {
+        lista += (lista.empty() ? "coalesce(s." : ", coalesce(s.") + soma + ",0) as " + soma;
+    }
+    return lista;
 }
 
 const char* const kDetalhesDasUnidades =
@@ -245,22 +278,24 @@ const char* const kDetalhesDasUnidades =
 
 // Q90: one row per organ and unit.
 Sql porUnidade(const Periodo& p, std::int64_t entidades) {
-    return Sql()
-        .add("select coalesce(b.codaudesp,0) as CodOrgao, coalesce(c.codaudesp,0) as CodUnidade, ")
-        .add(saldosDaUnidade(Nivel::Conta, p))
+    const Sql linhas = Sql()
+        .add("select coalesce(b.codaudesp,0) as CodOrgao, coalesce(c.codaudesp,0) as CodUnidade ")
         .add(kDetalhesDasUnidades, {entidades})
         .add("group by 1,2");
+    return somasPorLinha({"CodOrgao", "CodUnidade"}, kSomasDaUnidade, linhas, movimentosDaUnidade(Nivel::Conta, p),
+                         saldosDaUnidade());
 }
 
 // Q91: one row per organ, unit and source of funds.
 Sql porUnidadeEFonte(const Periodo& p, std::int64_t entidades) {
-    return Sql()
+    const Sql linhas = Sql()
         .add("select coalesce(b.codaudesp,0) as CodOrgao, coalesce(c.codaudesp,0) as CodUnidade, "
-             "dt.fongrupo,dt.foncodigo, dt.vingrupo, ")
-        .add(saldosDaUnidade(Nivel::Fonte, p))
+             "dt.fongrupo,dt.foncodigo, dt.vingrupo ")
         .add(kDetalhesDasUnidades, {entidades})
         .add(semDetalheNovoParado("dt", p))
         .add("group by 1,2,3,4,5 ");
+    return somasPorLinha({"CodOrgao", "CodUnidade", "fongrupo", "foncodigo", "vingrupo"}, kSomasDaUnidade, linhas,
+                         movimentosDaUnidade(Nivel::Fonte, p), saldosDaUnidade());
 }
 
 // ---- the court's bank data of every account ----

@@ -1,6 +1,14 @@
 #pragma once
 // The record generators of the monthly balance ("BALANCETE MENSAL") and the payroll file,
 // one per file code, each with its file's layout, in its own source file of this folder.
+//
+// Queries grow with the data, not with the data times the rows: no sub-select per row (a
+// correlated sum, count or balance in a select list or a condition) where one grouped pass
+// gives the same rows. Sum the entries or movements once, grouped by the keys of the rows they
+// belong to, in a derived table or a CTE, and join that to the rows (ctb.cpp's somasPorLinha and
+// rec.cpp's query A show how, null keys and the rows' order kept); tie a detail to its master
+// with db::DetailIndex, never a scan per master. A month at escala 1000 of the demo must stay
+// within minutes: bench/scale.sh measures it.
 
 #include "export/engine/generator.h"
 #include "export/engine/layout.h"

@@ -38,37 +38,81 @@ constexpr const char* kUnidadeDaConta =
     "where c.codlocc <> b.codlorec and b.empresa in (?) and a.varec <> 0 "
     "and extract(month from a.dtlan) = ? ";
 
-// A correlated sum over the entries (receit) or forecast changes (recalp) `z` of the outer
-// row's organ (c), unit (d) and origin code (e), across all the entities' lines. One
-// parameter: the month.
-std::string somaDaRubrica(std::string_view valor, std::string_view tabela, std::string_view condicao) {
-    return "coalesce((select sum(" + std::string(valor) + ") from " + std::string(tabela) +
+// Query A is built in three parts, one per kind of budget line, each in two steps run as one
+// statement: the entity's lines grouped by organ, unit and Rubrica (the part's `linhas`), and
+// the forecast changes (recalp) and entries (receit) of every entity's lines summed by the
+// same three keys in one grouped pass (its `somas`), joined to the lines by those keys. The
+// sums' pass also reads the lines' own keys, with no amounts, so that every line has its row
+// of sums: the join is an inner one, which the engine hashes instead of summing again per line.
+
+// The keys of a forecast change or entry `z`: the organ (t), unit (w) and origin code (x) of
+// its line (y). An entry with a null key is left out: it matches no line.
+constexpr std::string_view kChavesDaRubrica = "t.codaudesp, w.codaudesp, substring(x.codre_origem from 1 for 11)";
+
+// The rows `z` of `tabela` with their line (y), organ (t), unit (w) and revenue code (x).
+std::string daRubrica(std::string_view tabela) {
+    return " from " + std::string(tabela) +
            " z inner join recdis y on y.ficha = z.ficha"
            " inner join tabunidade w on w.codlo = y.codlorec"
            " inner join rectab x on x.codre = y.codre"
            " inner join tabempresa t on t.empresa = y.empresa"
-           " where t.codaudesp = c.codaudesp and w.codaudesp = d.codaudesp"
-           " and substring(x.codre_origem from 1 for 11) = SUBSTRING(e.Codre_Origem FROM 1 FOR 11) " +
-           std::string(condicao) + "),0)";
+           " where t.codaudesp is not null and w.codaudesp is not null and x.codre_origem is not null";
 }
 
-// The same over the entries of the outer row's deduction code (a.cod_tce): `ficha` is the
-// column of z that names the deduction line.
-std::string somaDaDeducao(std::string_view valor, std::string_view tabela, std::string_view ficha,
-                          std::string_view condicao) {
-    return "coalesce((select sum(" + std::string(valor) + ") from " + std::string(tabela) +
+// A deduction's keys are its court code (r.cod_tce) instead of the origin code; `ficha` is
+// the column of z that names the deduction line.
+constexpr std::string_view kChavesDaDeducao = "t.codaudesp, w.codaudesp, r.cod_tce";
+
+std::string daDeducao(std::string_view tabela, std::string_view ficha) {
+    return " from " + std::string(tabela) +
            " z inner join recdis y on y.ficha = z.ficha"
            " inner join recorc_deducoes r on r.codre_ref = y.codre and r.ficha = z." + std::string(ficha) +
            " inner join tabunidade w on w.codlo = y.codlorec"
            " inner join rectab x on x.codre = r.codre"
            " inner join tabempresa t on t.empresa = y.empresa"
-           " where t.codaudesp = c.codaudesp and w.codaudesp = d.codaudesp and r.cod_tce = a.cod_tce " +
-           std::string(condicao) + "),0)";
+           " where t.codaudesp is not null and w.codaudesp is not null and r.cod_tce is not null";
 }
 
-constexpr std::string_view kAteOMes = "and extract(month from z.dtlan) <= ?";
-constexpr std::string_view kEntradasDoMes = "and cast(z.varec as numeric(14,2)) > 0 and extract(month from z.dtlan) = ?";
-constexpr std::string_view kEstornosDoMes = "and cast(z.varec as numeric(14,2)) < 0 and extract(month from z.dtlan) = ?";
+// What a part sums: the forecast change (z of recalp) and the entry (z of receit) as the
+// part counts them, and which entries of the month count as collected.
+struct SomasDaParte {
+    std::string_view chaves;
+    std::string doPrevisto;   // daRubrica("recalp") or daDeducao("recalp", ...)
+    std::string daReceita;    // the same over receit
+    std::string_view previsto;
+    std::string_view arrecadado;
+    std::string_view doMes;   // e.g. "cast(z.varec as numeric(14,2)) > 0"
+};
+
+// The CTE `nome` of the part's sums over the lines of the CTE `linhas`: Previsto (forecast
+// changes up to the month), Mes (collected in the month) and AteOMes (collected up to the
+// month), null where nothing was. Parameters: the month three times.
+db::Sql somas(std::string_view nome, std::string_view linhas, const SomasDaParte& p, std::int64_t mes) {
+    const std::string chaves(p.chaves);
+    return db::Sql(std::string(nome) + " as (select CodOrgao, CodUnidade, Rubrica, sum(Previsto) as Previsto,"
+                   " sum(Mes) as Mes, sum(AteOMes) as AteOMes from ("
+                   "select CodOrgao, CodUnidade, Rubrica, cast(null as numeric(18,2)) as Previsto,"
+                   " cast(null as numeric(18,2)) as Mes, cast(null as numeric(18,2)) as AteOMes from " +
+                   std::string(linhas) + " union all select " + chaves + ", " + std::string(p.previsto) +
+                   ", null, null" + p.doPrevisto + " and extract(month from z.dtlan) <= ?"
+                   " union all select " + chaves + ", null, case when " + std::string(p.doMes) +
+                   " and extract(month from z.dtlan) = ? then " + std::string(p.arrecadado) + " end, " +
+                   std::string(p.arrecadado) + p.daReceita + " and extract(month from z.dtlan) <= ?"
+                   ") group by 1,2,3)",
+                   {mes, mes, mes});
+}
+
+// A part's rows in the order of its lines' grouping: the lines joined to their sums.
+// `sinal` is applied to the sums of collection (the deductions sum their entries as they are).
+std::string juncao(std::string_view linhas, std::string_view somas, std::string_view ordem, std::string_view sinal) {
+    const std::string l(linhas), s(somas), k(sinal);
+    return "select * from (select " + l + ".CodOrgao, " + l + ".CodUnidade, " + l + ".Rubrica, " + l +
+           ".Especificacao, " + l + ".Previsto + coalesce(" + s + ".Previsto,0) as VlPrevisto, coalesce(" + s +
+           ".Mes,0)" + k + " as VlArrecadadoMes, coalesce(" + s + ".AteOMes,0)" + k +
+           " as VlArrecadadoAcumulado from " + l + " inner join " + s + " on " + s + ".CodOrgao is not distinct from " +
+           l + ".CodOrgao and " + s + ".CodUnidade is not distinct from " + l + ".CodUnidade and " + s +
+           ".Rubrica is not distinct from " + l + ".Rubrica order by " + std::string(ordem) + ") " + l + "_em_ordem";
+}
 
 constexpr std::string_view kDaReceita =
     " FROM RECDIS A INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA"
@@ -137,37 +181,46 @@ constexpr std::string_view kEspecificacaoDaDeducao =
     " END";
 
 // Query A: forecast, month and year-to-date collection of every revenue code of the entity's
-// budgetary lines. Each part's parameters: the month three times, then the entity.
+// budgetary lines: ordinary revenue, reductions and deductions, in that order.
 db::Sql receitaPorRubrica(const RunContext& ctx) {
-    const std::string receita =
+    const std::string linhasDaReceita =
         "SELECT C.codaudesp AS CodOrgao, d.codaudesp as CodUnidade,"
-        " substring(e.Codre_Origem from 1 for 11) AS Rubrica, f.nomre as Especificacao, "
-        "sum(a.totor) + " + somaDaRubrica("z.valor", "recalp", kAteOMes) + " as VlPrevisto, " +
-        somaDaRubrica("z.varec", "receit", kEntradasDoMes) + " as VlArrecadadoMes, " +
-        somaDaRubrica("z.varec", "receit", kAteOMes) + " as VlArrecadadoAcumulado" +
-        std::string(kDaReceita) + "AND A.CODRE NOT LIKE '9%' AND A.EMPRESA IN (?) GROUP BY 1,2,3,4";
-    const std::string reducoes =
-        "SELECT C.codaudesp AS CodOrgao, d.codaudesp as CodUnidade,"
-        " substring(e.Codre_Origem from 1 for 11) AS Rubrica, f.nomre as Especificacao, "
-        "sum(a.totor * -1) + " + somaDaRubrica("z.valor * -1", "recalp", kAteOMes) + " as VlPrevisto, " +
-        somaDaRubrica("z.varec * -1", "receit", kEstornosDoMes) + " as VlArrecadadoMes, " +
-        somaDaRubrica("z.varec * -1", "receit", kAteOMes) + " as VlArrecadadoAcumulado" +
-        std::string(kDaReceita) + "AND A.CODRE LIKE '9%' AND A.CODRE NOT LIKE '95%' AND A.EMPRESA IN (?) GROUP BY 1,2,3,4";
-    const std::string deducoes =
-        "SELECT C.codaudesp AS CodOrgao, d.codaudesp as CodUnidade, A.COD_TCE AS Rubrica, " +
-        std::string(kEspecificacaoDaDeducao) + " as especificacao, "
-        "sum(a.VALOR * -1) + " + somaDaDeducao("z.valor * -1", "recalp", "ficha_deduz", kAteOMes) + " as VlPrevisto, " +
-        somaDaDeducao("z.varec", "receit", "fichadeduz", kEstornosDoMes) + " * -1 as VlArrecadadoMes, " +
-        somaDaDeducao("z.varec", "receit", "fichadeduz", kAteOMes) + " * -1 as VlArrecadadoAcumulado"
-        " FROM RECORC_DEDUCOES A INNER JOIN RECDIS B ON B.CODRE = A.CODRE_REF"
-        " INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA"
-        " INNER JOIN TABUNIDADE D ON D.CODLO = B.codlorec"
-        " INNER JOIN RECTAB E ON E.CODRE = A.CODRE"
-        " WHERE A.CODRE_REF LIKE '95%' AND B.EMPRESA IN (?) GROUP BY 1,2,3";
+        " substring(e.Codre_Origem from 1 for 11) AS Rubrica, f.nomre as Especificacao, ";
+    const db::Sql receita(
+        "receita as (" + linhasDaReceita + "sum(a.totor) as Previsto" + std::string(kDaReceita) +
+            "AND A.CODRE NOT LIKE '9%' AND A.EMPRESA IN (?) GROUP BY 1,2,3,4)",
+        {ctx.entidade});
+    const db::Sql reducoes(
+        "reducoes as (" + linhasDaReceita + "sum(a.totor * -1) as Previsto" + std::string(kDaReceita) +
+            "AND A.CODRE LIKE '9%' AND A.CODRE NOT LIKE '95%' AND A.EMPRESA IN (?) GROUP BY 1,2,3,4)",
+        {ctx.entidade});
+    const db::Sql deducoes(
+        "deducoes as (SELECT C.codaudesp AS CodOrgao, d.codaudesp as CodUnidade, A.COD_TCE AS Rubrica, " +
+            std::string(kEspecificacaoDaDeducao) +
+            " as Especificacao, sum(a.VALOR * -1) as Previsto"
+            " FROM RECORC_DEDUCOES A INNER JOIN RECDIS B ON B.CODRE = A.CODRE_REF"
+            " INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA"
+            " INNER JOIN TABUNIDADE D ON D.CODLO = B.codlorec"
+            " INNER JOIN RECTAB E ON E.CODRE = A.CODRE"
+            " WHERE A.CODRE_REF LIKE '95%' AND B.EMPRESA IN (?) GROUP BY 1,2,3)",
+        {ctx.entidade});
     const std::int64_t m = ctx.mes;
-    const db::Params parametros{m, m, m, ctx.entidade};
-    return db::Sql(receita, parametros) + " UNION ALL " + db::Sql(reducoes, parametros) + " UNION ALL " +
-           db::Sql(deducoes, parametros);
+    const SomasDaParte daReceita{kChavesDaRubrica, daRubrica("recalp"), daRubrica("receit"),
+                                 "z.valor",        "z.varec",           "cast(z.varec as numeric(14,2)) > 0"};
+    const SomasDaParte dasReducoes{kChavesDaRubrica, daRubrica("recalp"), daRubrica("receit"),
+                                   "z.valor * -1",   "z.varec * -1",      "cast(z.varec as numeric(14,2)) < 0"};
+    const SomasDaParte dasDeducoes{kChavesDaDeducao,
+                                   daDeducao("recalp", "ficha_deduz"),
+                                   daDeducao("receit", "fichadeduz"),
+                                   "z.valor * -1",
+                                   "z.varec",
+                                   "cast(z.varec as numeric(14,2)) < 0"};
+    return db::Sql("with ") + receita + ", " + somas("somas_receita", "receita", daReceita, m) + ", " + reducoes +
+           ", " + somas("somas_reducoes", "reducoes", dasReducoes, m) + ", " + deducoes + ", " +
+           somas("somas_deducoes", "deducoes", dasDeducoes, m) + " " +
+           juncao("receita", "somas_receita", "1,2,3,4", "") + " UNION ALL " +
+           juncao("reducoes", "somas_reducoes", "1,2,3,4", "") + " UNION ALL " +
+           juncao("deducoes", "somas_deducoes", "1,2,3", " * -1");
 }
 
 // Queries B and C: the month's collection by bank account and by source of funds. Ordinary

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -143,14 +144,19 @@ std::int64_t variacao(int ficha, int mes, int k) {
     return 85 + static_cast<std::int64_t>(h % 31);
 }
 
-// The year's entries of every budgetary line: escala + 1 collections a month, each into one of
-// the line's accounts in turn (the turn moves on every month; January and March both reach
-// the cash in hand), and in odd months one annulment of a tenth of a collection. A
+// A line is collected at most this many times a month (a daily batch of each bank and the
+// cash desk): past escala 100 a larger town has more revenue lines, not busier ones, and its
+// entries grow with escala as everything else does.
+constexpr int kCobrancasPorMes = 100;
+
+// The year's entries of every budgetary line: escala + 1 collections a month (at most
+// kCobrancasPorMes + 1), each into one of the line's accounts in turn (the turn moves on every
+// month; January and March both reach the cash in hand), and in odd months one annulment of a tenth of a collection. A
 // collection of ordinary revenue is positive; of a reduction or a deduction, negative (it
 // takes money back); an annulment has the opposite sign.
 void addEntries(DemoContext& ctx) {
-    const int porMes = ctx.escala + 1;
-    std::vector<Row> entries;
+    const int porMes = std::min(ctx.escala, kCobrancasPorMes) + 1;
+    Inserter entries(ctx.tx, "RECEIT", {"FICHA", "DTLAN", "CONTA", "CONTAD", "VAREC", "FICHADEDUZ"});
     for (const Linha& linha : linhasOrcamentarias(ctx.tx)) {
         const std::vector<Destino> destinos = destinosDa(linha);
         if (destinos.empty()) continue;
@@ -160,18 +166,17 @@ void addEntries(DemoContext& ctx) {
             for (int k = 0; k < porMes; ++k) {
                 const Destino& d = destinos[static_cast<std::size_t>(k + mes + 1) % destinos.size()];
                 const std::int64_t valor = sinal * media * variacao(linha.ficha, mes, k) / 100;
-                entries.push_back({linha.ficha, date(kAno, mes, 1 + (k * 7 + linha.ficha * 3) % 28), d.conta,
-                                   d.contad, Decimal::fromUnits(valor, 2), fichaOuNula(linha.fichaDeduzida)});
+                entries.add({linha.ficha, date(kAno, mes, 1 + (k * 7 + linha.ficha * 3) % 28), d.conta, d.contad,
+                             Decimal::fromUnits(valor, 2), fichaOuNula(linha.fichaDeduzida)});
             }
             if (mes % 2 == 1) {
                 const Destino& d = destinos.front();
-                entries.push_back({linha.ficha, date(kAno, mes, 28), d.conta, d.contad,
-                                   Decimal::fromUnits(-sinal * std::max<std::int64_t>(1, media / 10), 2),
-                                   fichaOuNula(linha.fichaDeduzida)});
+                entries.add({linha.ficha, date(kAno, mes, 28), d.conta, d.contad,
+                             Decimal::fromUnits(-sinal * std::max<std::int64_t>(1, media / 10), 2),
+                             fichaOuNula(linha.fichaDeduzida)});
             }
         }
     }
-    insertRows(ctx.tx, "RECEIT", {"FICHA", "DTLAN", "CONTA", "CONTAD", "VAREC", "FICHADEDUZ"}, entries);
 }
 
 // February's forecast update: every line's forecast grows by 5%.

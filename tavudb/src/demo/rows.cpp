@@ -12,8 +12,9 @@ Decimal money(std::string_view amount) {
     return *parsed;
 }
 
-void insertRows(db::Transaction& tx, std::string_view table, const std::vector<std::string_view>& columns,
-                const std::vector<Row>& rows) {
+namespace {
+
+std::string insertSql(std::string_view table, const std::vector<std::string_view>& columns) {
     std::string names;
     std::string marks;
     for (std::string_view column : columns) {
@@ -24,20 +25,30 @@ void insertRows(db::Transaction& tx, std::string_view table, const std::vector<s
         names += column;
         marks += '?';
     }
-    std::string sql = "INSERT INTO ";
-    sql += table;
-    sql += " (" + names + ") VALUES (" + marks + ")";
-    db::Statement insert = tx.prepare(sql);
-    for (const Row& row : rows) {
-        if (row.size() != columns.size()) {
-            throw std::logic_error("demo: a row of " + std::string(table) + " has " + std::to_string(row.size()) +
-                                   " values for " + std::to_string(columns.size()) + " columns");
-        }
-        db::Params params;
-        params.reserve(row.size());
-        for (const Cell& cell : row) params.push_back(cell.value());
-        insert.execute(params);
+    return "INSERT INTO " + std::string(table) + " (" + names + ") VALUES (" + marks + ")";
+}
+
+}  // namespace
+
+Inserter::Inserter(db::Transaction& tx, std::string_view table, const std::vector<std::string_view>& columns)
+    : table_(table), columns_(columns.size()), insert_(tx.prepare(insertSql(table, columns))) {
+    params_.reserve(columns_);
+}
+
+void Inserter::add(const Row& row) {
+    if (row.size() != columns_) {
+        throw std::logic_error("demo: a row of " + table_ + " has " + std::to_string(row.size()) + " values for " +
+                               std::to_string(columns_) + " columns");
     }
+    params_.clear();
+    for (const Cell& cell : row) params_.push_back(cell.value());
+    insert_.execute(params_);
+}
+
+void insertRows(db::Transaction& tx, std::string_view table, const std::vector<std::string_view>& columns,
+                const std::vector<Row>& rows) {
+    Inserter insert(tx, table, columns);
+    for (const Row& row : rows) insert.add(row);
 }
 
 }  // namespace lurpa::tavudb::demo

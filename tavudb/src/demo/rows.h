@@ -36,6 +36,21 @@ db::Date date(int year, int month, int day);
 // Amounts are written as text ("1500.00") so the table shows the cents the database gets.
 Decimal money(std::string_view amount);
 
+// Inserts rows into one table as they come, through one prepared statement: for the large
+// tables, whose rows need not all be held at once. Lives inside the transaction it inserts in.
+class Inserter {
+public:
+    Inserter(db::Transaction& tx, std::string_view table, const std::vector<std::string_view>& columns);
+    // The values of the columns, in their order.
+    void add(const Row& row);
+
+private:
+    std::string table_;
+    std::size_t columns_;
+    db::Statement insert_;
+    db::Params params_;
+};
+
 // Inserts the rows into table; each row gives the values of columns, in that order.
 void insertRows(db::Transaction& tx, std::string_view table, const std::vector<std::string_view>& columns,
                 const std::vector<Row>& rows);
