@@ -19,6 +19,14 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
         {"TRB", &TRB, &kLayoutTRB},
         {"TFR", &TFR, &kLayoutTFR},
         {"DFR", &DFR, &kLayoutDFR},
+        {"ABL", &ABL, &kLayoutABL},
+        {"RPL", &RPL, &kLayoutRPL},
+        {"HBL", &HBL, &kLayoutHBL},
+        {"JGL", &JGL, &kLayoutJGL},
+        {"HML", &HML, &kLayoutHML},
+        {"PRL", &PRL, &kLayoutPRL},
+        {"ARP", &ARP, &kLayoutARP},
+        {"DSI", &DSI, &kLayoutDSI},
     };
     static const std::vector<GeneratorEntry> nenhum;
     if (tipo == TipoEntrega::MENSAL) return mensal;

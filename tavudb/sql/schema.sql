@@ -13,6 +13,7 @@
     7. Accounting journal prepared for the court
     8. Planning
     9. Stock
+   10. Procurement
 
   A new subject gets a section of its own at the end; columns a new file family needs are
   added to the table where it stands. Surrogate keys are identity columns: rows may be
@@ -72,6 +73,11 @@ CREATE TABLE TABEMPRESA (
     LINK_PORTALTRANSP  VARCHAR(255),     /* the transparency portal's address */
     TRAVA              DATE,             /* ledger posted up to */
     TRAVADIARIO        DATE,             /* journal locked up to */
+    ENDERECO           VARCHAR(60),      /* the entity's address, phone and own supplier record */
+    BAIRRO             VARCHAR(40),
+    CEP                VARCHAR(9),
+    FONE               VARCHAR(15),
+    CODIF              INTEGER,
     CONSTRAINT PK_TABEMPRESA PRIMARY KEY (EMPRESA)
 );
 
@@ -155,8 +161,10 @@ CREATE TABLE DESDIS (
     CATEC        VARCHAR(20),           /* economic classification as text, '3.3.90.30.00' */
     CATEGORIA    VARCHAR(1),
     GRUPO        VARCHAR(1),
-    FONGRUPO     VARCHAR(1),            /* source of funds: group, code */
+    MODALIDADE   VARCHAR(2),
+    FONGRUPO     VARCHAR(1),            /* source of funds: group, code, link group */
     FONCODIGO    VARCHAR(2),
+    VINGRUPO     VARCHAR(3),
     FICHA_EXTRA  INTEGER,               /* the extra-budgetary account of the line */
     RPROC        VARCHAR(1),            /* carried over: 'S' processed, 'N' not */
     DOTAC        NUMERIC(15,2),         /* initial allocation */
@@ -480,6 +488,7 @@ CREATE TABLE PPA_ACOES (
 CREATE TABLE CADEST (
     CADPRO       VARCHAR(11) NOT NULL,
     DISC1        VARCHAR(100),
+    UNID1        VARCHAR(10),           /* unit of measure (CADUNIMEDIDA.SIGLA) */
     TIPOPRO      VARCHAR(1),
     TIPOCOMB     VARCHAR(2),
     CONSTRAINT PK_CADEST PRIMARY KEY (CADPRO)
@@ -506,4 +515,300 @@ CREATE TABLE ICADREQ (
     CONSTRAINT PK_ICADREQ PRIMARY KEY (ID_REQUI, CADPRO),
     CONSTRAINT FK_ICADREQ_REQUI FOREIGN KEY (ID_REQUI) REFERENCES REQUI (ID_REQUI),
     CONSTRAINT FK_ICADREQ_CADEST FOREIGN KEY (CADPRO) REFERENCES CADEST (CADPRO)
+);
+
+/* ---------------------------------------------------------------------------------------
+   10. Procurement: the purchasing tables the procurement files read (ABL, RPL, HBL, JGL,
+       HML, PRL, ARP, DSI)
+   --------------------------------------------------------------------------------------- */
+
+/* Suppliers and persons. CODTIP '01' a company (INSMF its CNPJ), '02' a natural person
+   (INSMF the CPF); any other a foreigner, known by ESTRANGEIRO_DOC. CEPCI is the city. */
+CREATE TABLE DESFOR (
+    CODIF            INTEGER NOT NULL,
+    CODTIP           VARCHAR(2),
+    INSMF            VARCHAR(18),
+    ESTRANGEIRO_DOC  VARCHAR(20),
+    NOMEFOR          VARCHAR(100),
+    NOMFOR_FANT      VARCHAR(500),
+    CARGO            VARCHAR(50),
+    ENDER            VARCHAR(60),
+    BAIRRO           VARCHAR(40),
+    CEPCI            VARCHAR(40),
+    UF               VARCHAR(2),
+    CEP              VARCHAR(10),
+    TELEF            VARCHAR(20),
+    EMAIL            VARCHAR(100),
+    INEST            VARCHAR(20),
+    CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
+);
+
+/* The partners of a company (CODIF_SOCIO another DESFOR row); CARGOSOCIO 1 for a manager. */
+CREATE TABLE DESFOR_SOCIOS (
+    CODIF        INTEGER NOT NULL,
+    CODIF_SOCIO  INTEGER NOT NULL,
+    CARGOSOCIO   SMALLINT,
+    CONSTRAINT PK_DESFOR_SOCIOS PRIMARY KEY (CODIF, CODIF_SOCIO)
+);
+
+/* Certificates of suppliers; DESCCERTIDAO names the kind (INSS, FGTS, the labour-debt
+   "NEGATIVA"). */
+CREATE TABLE DESFORCRC (
+    CODCRC        INTEGER NOT NULL,
+    CODIF         INTEGER,
+    DESCCERTIDAO  VARCHAR(100),
+    DOCNUMCRC     VARCHAR(30),
+    DATAEMICRC    DATE,
+    DATAFIM       DATE,
+    CONSTRAINT PK_DESFORCRC PRIMARY KEY (CODCRC)
+);
+
+/* Cost centres and the budget unit they belong to. */
+CREATE TABLE CENTROCUSTO (
+    CODCCUSTO    INTEGER NOT NULL,
+    DESCR        VARCHAR(100),
+    PODER        VARCHAR(2),
+    ORGAO        VARCHAR(3),
+    UNIDADE      VARCHAR(3),
+    CONSTRAINT PK_CENTROCUSTO PRIMARY KEY (CODCCUSTO)
+);
+
+/* Units of measure; TCEMT_COD is the court's code of the unit. */
+CREATE TABLE CADUNIMEDIDA (
+    SIGLA        VARCHAR(10) NOT NULL,
+    DESCR        VARCHAR(60),
+    TCEMT_COD    VARCHAR(2),
+    CONSTRAINT PK_CADUNIMEDIDA PRIMARY KEY (SIGLA)
+);
+
+/* Procurement processes: the header by modality (MODLIC 'CCO2' invitation, 'TOM3' price
+   taking, 'CON4' competition, 'PP01' / 'PE01' auction in person / electronic, 'DI01' /
+   'DI02' waiver, 'IN01' non-requirement, ...; LICITACAO the number within the modality). */
+CREATE TABLE CADLICITACAO (
+    NUMLIC       INTEGER NOT NULL,
+    EMPRESA      INTEGER NOT NULL,
+    MODLIC       VARCHAR(4),
+    LICITACAO    INTEGER,
+    CHAMADAPUB   VARCHAR(1),            /* 'S': a waiver with a public call */
+    CONSTRAINT PK_CADLICITACAO PRIMARY KEY (NUMLIC)
+);
+
+/* The data of a process. COMP '3' a concluded process; DTHOM homologation, DTREAL judgement,
+   DTADJ award, DTENV opening, DATAE call; DISCR the object, DISCR7 the judging criterion,
+   DISCR9 the payment terms, DISCR10 the validity of an adhered price record (a text);
+   CARONA 'S' an adhesion to another body's price record. */
+CREATE TABLE CADLIC (
+    NUMLIC                 INTEGER NOT NULL,
+    EMPRESA                INTEGER,
+    ANO                    INTEGER,
+    NUMERO                 INTEGER,
+    PROCLIC                VARCHAR(20),
+    COMP                   VARCHAR(1),
+    DTHOM                  DATE,
+    DTENV                  DATE,
+    DATAE                  DATE,
+    DTREAL                 DATE,
+    DTADJ                  DATE,
+    REGISTROPRECO          VARCHAR(1),
+    CHAMADAPUB             VARCHAR(1),
+    CARONA                 VARCHAR(1),
+    OBRA                   VARCHAR(1),
+    PRAZOEX                INTEGER,
+    PRAZOEXTP              VARCHAR(1),  /* 'M' months, else days */
+    DISCR                  VARCHAR(1000),
+    DISCR7                 VARCHAR(100) COLLATE WIN_PTBR,  /* compared as the module keeps it: case and accents free */
+    DISCR9                 VARCHAR(200),
+    DISCR10                VARCHAR(30),
+    ARTIGO_INCISO          VARCHAR(250),
+    PROCLIC_ORGAO_CARONA   VARCHAR(20),
+    NOME_ORGAO_CARONA_RP   VARCHAR(100),
+    DTAUTORIZA_CARONA_RP   DATE,
+    CONSTRAINT PK_CADLIC PRIMARY KEY (NUMLIC),
+    CONSTRAINT FK_CADLIC_CADLICITACAO FOREIGN KEY (NUMLIC) REFERENCES CADLICITACAO (NUMLIC)
+);
+
+/* Lots of a process. */
+CREATE TABLE CADLOTELIC (
+    NUMLIC       INTEGER NOT NULL,
+    LOTELIC      VARCHAR(10) NOT NULL,
+    DESCR        VARCHAR(250),
+    CONSTRAINT PK_CADLOTELIC PRIMARY KEY (NUMLIC, LOTELIC)
+);
+
+/* Items of a process, in a lot or not, with the estimated unit value and the cost centre
+   that asked for them. */
+CREATE TABLE CADPROLIC (
+    NUMLIC        INTEGER NOT NULL,
+    ITEM          INTEGER NOT NULL,
+    LOTELIC       VARCHAR(10),
+    CADPRO        VARCHAR(11),
+    QUAN1         NUMERIC(15,4),
+    VAMED1        NUMERIC(15,4),
+    CODCCUSTO     INTEGER,
+    TIPOEXECUCAO  VARCHAR(60),
+    CONSTRAINT PK_CADPROLIC PRIMARY KEY (NUMLIC, ITEM)
+);
+
+/* Sessions of a process; the last one is the one that counts. */
+CREATE TABLE CADLIC_SESSAO (
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    CONSTRAINT PK_CADLIC_SESSAO PRIMARY KEY (NUMLIC, SESSAO)
+);
+
+/* What a session handled: an item (ITEM), a lot (LOTELIC, no item) or the whole process
+   (neither); ITEMP the number the court is shown. */
+CREATE TABLE CADPRO_STATUS (
+    ID           INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    ITEM         INTEGER,
+    LOTELIC      VARCHAR(10),
+    ITEMP        INTEGER,
+    CONSTRAINT PK_CADPRO_STATUS PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_CADPRO_STATUS ON CADPRO_STATUS (NUMLIC, SESSAO);
+
+/* Price quotations, their items with the budget lines they are charged to, and the link of
+   a quotation item to a process item. */
+CREATE TABLE CADORC (
+    ID_CADORC    INTEGER NOT NULL,
+    DTORC        DATE,
+    CONSTRAINT PK_CADORC PRIMARY KEY (ID_CADORC)
+);
+CREATE TABLE ICADORC (
+    ID_CADORC    INTEGER NOT NULL,
+    ITEM         INTEGER NOT NULL,
+    CONSTRAINT PK_ICADORC PRIMARY KEY (ID_CADORC, ITEM)
+);
+CREATE TABLE ICADORC_FIC (
+    ID           INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    ID_CADORC    INTEGER NOT NULL,
+    ITEM         INTEGER NOT NULL,
+    FICHA        INTEGER NOT NULL,
+    ELEMENTO     VARCHAR(2),
+    DESDOBRO     VARCHAR(2),
+    VINGRUPO     VARCHAR(3),
+    VALOR        NUMERIC(15,2),
+    CONSTRAINT PK_ICADORC_FIC PRIMARY KEY (ID)
+);
+CREATE TABLE CADPROLIC_DETALHE (
+    ID              INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    NUMLIC          INTEGER NOT NULL,
+    ITEM_CADPROLIC  INTEGER NOT NULL,
+    ID_CADORC       INTEGER NOT NULL,
+    ITEMORC         INTEGER NOT NULL,
+    CONSTRAINT PK_CADPROLIC_DETALHE PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_CADPROLIC_DETALHE ON CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC);
+
+/* Publications of a process; EDITAL 'S' marks the call for bids. */
+CREATE TABLE PUBLICLIC (
+    NUMLIC       INTEGER NOT NULL,
+    CODPUBL      INTEGER NOT NULL,
+    EDITAL       VARCHAR(1),
+    DTPUB        DATE,
+    TIPOPUBL     VARCHAR(100),
+    CONSTRAINT PK_PUBLICLIC PRIMARY KEY (NUMLIC, CODPUBL)
+);
+
+/* Participants of a session. */
+CREATE TABLE PROLICS (
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    CODIF        INTEGER NOT NULL,
+    CONSTRAINT PK_PROLICS PRIMARY KEY (NUMLIC, SESSAO, CODIF)
+);
+
+/* The persons responsible for the phases of a process; NOME_FASE begins with the phase
+   number ("01 - ..."). */
+CREATE TABLE RESPFASELIC (
+    ID           INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER,
+    CODIF        INTEGER NOT NULL,
+    NOME_FASE    VARCHAR(60),
+    CONSTRAINT PK_RESPFASELIC PRIMARY KEY (ID)
+);
+
+/* Commissions (TIPO 'P' permanent), their members and the processes they conducted. */
+CREATE TABLE COMISSAO (
+    CODCOMISS    INTEGER NOT NULL,
+    TIPO         VARCHAR(1),
+    PORTARIA     VARCHAR(20),
+    DATA         DATE,
+    DT_INI_PI    DATE,
+    DT_FIM_PI    DATE,
+    CONSTRAINT PK_COMISSAO PRIMARY KEY (CODCOMISS)
+);
+CREATE TABLE MEMBROS (
+    ID              INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    CODCOMISS       INTEGER NOT NULL,
+    CPF             VARCHAR(14),
+    NOME            VARCHAR(80),
+    CARGO           VARCHAR(30),      /* the role in the commission ('Presidente', ...) */
+    CARGO_ENTIDADE  VARCHAR(50),
+    CARGOTP         VARCHAR(30),      /* the kind of office ('Servidor Efetivo', ...) */
+    CONSTRAINT PK_MEMBROS PRIMARY KEY (ID)
+);
+CREATE TABLE LICITCOMISS (
+    NUMLIC       INTEGER NOT NULL,
+    CODCOMISS    INTEGER NOT NULL,
+    CONSTRAINT PK_LICITCOMISS PRIMARY KEY (NUMLIC, CODCOMISS)
+);
+
+/* The certificates a bidder presented in a session. */
+CREATE TABLE DESFORCRC_LIC (
+    CODCRC       INTEGER NOT NULL,
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    CODIF        INTEGER NOT NULL,
+    CONSTRAINT PK_DESFORCRC_LIC PRIMARY KEY (CODCRC, NUMLIC, SESSAO, CODIF)
+);
+
+/* Appeals of bidders; PRAZO_RESPEITADO 'N' when lodged out of time. */
+CREATE TABLE RECURSO_INTERPOSICAO_LIC (
+    NUMLIC            INTEGER NOT NULL,
+    SESSAO            INTEGER NOT NULL,
+    CODIF             INTEGER NOT NULL,
+    COD_RECURSO       INTEGER NOT NULL,
+    PRAZO_RESPEITADO  VARCHAR(1),
+    CONSTRAINT PK_RECURSO_INTERPOSICAO_LIC PRIMARY KEY (NUMLIC, SESSAO, CODIF, COD_RECURSO)
+);
+
+/* The proposals of a session and the final proposal of each bidder and item: ULT_SESSAO
+   the session it was last given in, VAUNF the final unit value, PERCF the final discount,
+   SUBEM 1 for the winner. */
+CREATE TABLE CADPRO_PROPOSTA (
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    CODIF        INTEGER NOT NULL,
+    ITEMP        INTEGER NOT NULL,
+    QUAN1        NUMERIC(15,4),
+    VAUN1        NUMERIC(15,4),
+    CONSTRAINT PK_CADPRO_PROPOSTA PRIMARY KEY (NUMLIC, SESSAO, CODIF, ITEMP)
+);
+CREATE TABLE CADPRO_FINAL (
+    NUMLIC       INTEGER NOT NULL,
+    CODIF        INTEGER NOT NULL,
+    ITEMP        INTEGER NOT NULL,
+    ULT_SESSAO   INTEGER,
+    VAUNF        NUMERIC(15,4),
+    PERCF        NUMERIC(15,4),
+    SUBEM        SMALLINT DEFAULT 0,
+    CONSTRAINT PK_CADPRO_FINAL PRIMARY KEY (NUMLIC, CODIF, ITEMP)
+);
+
+/* Opinions issued on a process in a session: PARECER the kind ('T', 'E', 'J', 'O'), the
+   responsible person and the kind of their document (PARECERRESPTPDOC 'C' a CPF). */
+CREATE TABLE PARECERLIC (
+    NUMLIC            INTEGER NOT NULL,
+    SESSAO            INTEGER NOT NULL,
+    CODPARECER        INTEGER NOT NULL,
+    PARECERDT         DATE,
+    PARECER           VARCHAR(1),
+    PARECERRESP       VARCHAR(100),
+    PARECERRESPDOC    VARCHAR(14),
+    PARECERRESPTPDOC  VARCHAR(1),
+    CONSTRAINT PK_PARECERLIC PRIMARY KEY (NUMLIC, SESSAO, CODPARECER)
 );

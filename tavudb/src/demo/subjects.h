@@ -29,5 +29,10 @@ void addRevenueEntries(DemoContext& ctx);
 void addCashMovements(DemoContext& ctx);
 // CONDIA_TCE: January's journal of every entity, numbered for the court.
 void addJournal(DemoContext& ctx);
+// The purchasing tables (suppliers, cost centres, processes with their items, sessions,
+// bidders, certificates, proposals, responsible persons, commissions and opinions): an
+// auction by item, a price taking by lot, a price-record adhesion, a waiver and a
+// non-requirement homologated in March, one homologated in April and one not concluded.
+void addProcurement(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
