@@ -54,7 +54,7 @@ void addProcurement(DemoContext& ctx) {
                     "SETOR CENTRAL", "GOIÂNIA", "GO", "74000-000", "(62) 3212-0000", "contato@cerrado.example",
                     "102345678"},
                    {kPregoeira, "02", "12345678909", nullptr, "MARIA APARECIDA SOUZA", nullptr, "PREGOEIRA",
-                    "RUA DAS FLORES, 45", "VILA NOVA", cidade, "GO", "76500-000", "(62) 99876-5432",
+                    "RUA DAS FLORES, 45", "VILA NOVA", cidade, "GO", "76500-000", "(62) 3321-5432",
                     "maria.souza@araguamirim.example", nullptr},
                    {kSocio, "02", "98765432100", nullptr, "JOSÉ CARLOS PEREIRA", nullptr, nullptr, "RUA 7, 122",
                     "CENTRO", cidade, "GO", "76500-000", nullptr, nullptr, nullptr},
