@@ -13,7 +13,6 @@ using ::testing::ElementsAre;
 constexpr int kLargura = 1034;
 
 std::string brancos(std::size_t n) { return std::string(n, ' '); }
-std::string texto(const std::string& s, std::size_t n) { return s + brancos(n - s.size()); }
 
 class AblTest : public LicitacaoTest {
 protected:

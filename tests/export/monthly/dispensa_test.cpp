@@ -11,14 +11,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::string texto(const std::string& s, std::size_t n) { return s + std::string(n - s.size(), ' '); }
-
-std::vector<std::string> tipos(const std::vector<std::string>& linhas) {
-    std::vector<std::string> t;
-    for (const std::string& l : linhas) t.push_back(l.substr(0, 2));
-    return t;
-}
-
 class ArpTest : public LicitacaoTest {
 protected:
     ArpTest() {

@@ -13,8 +13,6 @@ using ::testing::ElementsAre;
 
 constexpr int kLargura = 329;
 
-std::string texto(const std::string& s, std::size_t n) { return s + std::string(n - s.size(), ' '); }
-
 // An auction by item of two items of one lot: ALFA wins both, BETA loses the first. ALFA's
 // first discount has decimals, BETA's is stored negative.
 class JulgamentoTest : public LicitacaoTest {
@@ -83,10 +81,7 @@ TEST_F(JulgamentoTest, HmlTheWinnersWithTheDiscountsOfTheirLot) {
 
 TEST_F(JulgamentoTest, PrlTheOpinionsOfTheLastSessionByAPersonWithCpf) {
     sessao(1, 2);
-    db::Transaction tx = banco_->begin();
-    tx.execute("UPDATE TABEMPRESA SET ENDERECO = 'PRAÇA 1', BAIRRO = 'CENTRO', CEP = '74000000', "
-               "FONE = '(62) 3321-1000', CODIF = 3 WHERE EMPRESA = 1");
-    tx.commit();
+    enderecoDaEntidade("74000000", 3);
     linhas("PARECERLIC",
            {"NUMLIC", "SESSAO", "CODPARECER", "PARECERDT", "PARECER", "PARECERRESP", "PARECERRESPDOC",
             "PARECERRESPTPDOC"},

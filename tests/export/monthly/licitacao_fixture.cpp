@@ -96,6 +96,22 @@ void LicitacaoTest::cotacao(int numlic, int item, int idCadorc, db::Date data, c
     linhas("CADPROLIC_DETALHE", {"NUMLIC", "ITEM_CADPROLIC", "ID_CADORC", "ITEMORC"}, {{numlic, item, idCadorc, 1}});
 }
 
+void LicitacaoTest::enderecoDaEntidade(const char* cep, int codif) {
+    db::Transaction tx = banco_->begin();
+    tx.execute("UPDATE TABEMPRESA SET ENDERECO = ?, BAIRRO = ?, CEP = ?, FONE = ?, CODIF = ? WHERE EMPRESA = 1",
+               {std::string("PRAÇA 1"), std::string("CENTRO"), std::string(cep), std::string("(62) 3321-1000"),
+                std::int64_t{codif}});
+    tx.commit();
+}
+
+std::string LicitacaoTest::texto(const std::string& s, std::size_t n) { return s + std::string(n - utf8Length(s), ' '); }
+
+std::vector<std::string> LicitacaoTest::tipos(const std::vector<std::string>& linhas) {
+    std::vector<std::string> t;
+    for (const std::string& l : linhas) t.push_back(l.substr(0, 2));
+    return t;
+}
+
 std::string LicitacaoTest::campo(const std::string& linha, const LayoutArquivo& layout, std::string_view tipo,
                                  std::string_view nome) {
     const Registro* r = layout.registro(tipo);

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/engine/layout.h"
 #include "export/monthly/caixa_fixture.h"
@@ -40,6 +41,13 @@ protected:
     // A quotation of the process's item charged to a budget line of unit U1.
     void cotacao(int numlic, int item, int idCadorc, db::Date data, const char* valor);
 
+    // Entity 1's address ("PRAÇA 1", "CENTRO", phone "(62) 3321-1000"), CEP and own supplier record.
+    void enderecoDaEntidade(const char* cep, int codif);
+
+    // s padded with blanks to n characters, as an "S" field.
+    static std::string texto(const std::string& s, std::size_t n);
+    // The record types of the lines.
+    static std::vector<std::string> tipos(const std::vector<std::string>& linhas);
     // The field `nome` of a record `tipo` of the layout, read from a line.
     static std::string campo(const std::string& linha, const LayoutArquivo& layout, std::string_view tipo,
                              std::string_view nome);

@@ -11,27 +11,18 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string> tipos(const std::vector<std::string>& linhas) {
-    std::vector<std::string> t;
-    for (const std::string& l : linhas) t.push_back(l.substr(0, 2));
-    return t;
-}
-
 class RplTest : public LicitacaoTest {
 protected:
     RplTest() {
         processo(1, "PP01", dia(3, 20));
         processo(2, "TOM3", dia(3, 21));
         linhas("COMISSAO", {"CODCOMISS", "TIPO", "PORTARIA", "DATA", "DT_INI_PI", "DT_FIM_PI"},
-               {{1, " P ", "15/2018", dia(1, 2), dia(1, 2), dia(12, 31)}, {2, "E", "16/2018", dia(1, 3), dia(1, 3), nullptr}});
+               {{1, "P", "15/2018", dia(1, 2), dia(1, 2), dia(12, 31)}, {2, "E", "16/2018", dia(1, 3), dia(1, 3), nullptr}});
         linhas("MEMBROS", {"CODCOMISS", "CPF", "NOME", "CARGO", "CARGO_ENTIDADE", "CARGOTP"},
                {{1, "111.222.333-96", "ANA", "Presidente", "AGENTE", "Cargo Comissão"},
                 {2, "22233344405", "JOÃO", "Equipe de Apoio", "ASSISTENTE", "Outra"}});
         linhas("LICITCOMISS", {"NUMLIC", "CODCOMISS"}, {{1, 1}, {2, 2}});
-        db::Transaction tx = banco_->begin();
-        tx.execute("UPDATE TABEMPRESA SET ENDERECO = 'PRAÇA 1', BAIRRO = 'CENTRO', CEP = '74.000-0', "
-                   "FONE = '(62) 3321-1000', CODIF = 1 WHERE EMPRESA = 1");
-        tx.commit();
+        enderecoDaEntidade("74.000-0", 1);
     }
 };
 
@@ -44,8 +35,7 @@ TEST_F(RplTest, ResponsiblePersonsThenEveryMemberOfTheMonthsCommissions) {
     ASSERT_THAT(tipos(linhas), ElementsAre("10", "20", "20", "10", "99"));
     EXPECT_EQ(linhas[0], "10" "01" "00" "2018" "000000000101" "3" "12345678909" + std::string("MARIA SOUZA") +
                              std::string(89, ' ') + "PREGOEIRA" + std::string(41, ' ') + "RUA B, 2" +
-                             std::string(42, ' ') + "VILA NOVA" + std::string(11, ' ') + "ANÁPOLIS" +
-                             std::string(12, ' ') + "GO" "75000000" "6288887777" + "maria@example.com" +
+                             std::string(42, ' ') + "VILA NOVA" + std::string(11, ' ') + texto("ANÁPOLIS", 20) + "GO" "75000000" "6288887777" + "maria@example.com" +
                              std::string(63, ' ') + "04" + std::string(15, ' ') + "000001");
     EXPECT_EQ(campo(linhas[3], kLayoutRPL, "10", "tipoResponsabilidade"), "0");
     EXPECT_EQ(campo(linhas[3], kLayoutRPL, "10", "nroProcessoLicitatorio"), "000000000102");
@@ -55,7 +45,7 @@ TEST_F(RplTest, ResponsiblePersonsThenEveryMemberOfTheMonthsCommissions) {
     EXPECT_EQ(linhas[1].substr(22, 1 + 1 + 11 + 1 + 8 + 8 + 8 + 8), "2" "3" "11122233396" "1" "00152018" "02012018"
                                                                        "02012018" "31122018");
     EXPECT_EQ(campo(linhas[1], kLayoutRPL, "20", "naturezaCargo"), "3");
-    EXPECT_EQ(campo(linhas[1], kLayoutRPL, "20", "cidadeLograMembro"), "GOIÂNIA" + std::string(13, ' '));
+    EXPECT_EQ(campo(linhas[1], kLayoutRPL, "20", "cidadeLograMembro"), texto("GOIÂNIA", 20));
     EXPECT_EQ(campo(linhas[1], kLayoutRPL, "20", "cepLograMembro"), "74.000-0");
     EXPECT_EQ(campo(linhas[1], kLayoutRPL, "20", "foneMembro"), "6233211000");
     EXPECT_EQ(linhas[2].substr(22, 2), "1" "2");
