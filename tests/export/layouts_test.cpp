@@ -48,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Posicao{"CTB", "10", "Saldo Final", 68}, Posicao{"CTB", "11", "Saldo Final", 74},
                       Posicao{"CTB", "91", "Fonte de Recursos", 7}, Posicao{"TRB", "10", "Valor Transferido", 35},
                       Posicao{"TRB", "11", "Valor Transferido", 59}, Posicao{"TFR", "11", "Valor Transferido", 41},
-                      Posicao{"DFR", "10", "Descrição do Detalhamento", 8}),
+                      Posicao{"DFR", "10", "Descrição do Detalhamento", 8}, Posicao{"ABL", "10", "Objeto", 69},
+                      Posicao{"ABL", "11", "vlMinAlienBens", 317}, Posicao{"ABL", "13", "vlRecurso", 50},
+                      Posicao{"RPL", "20", "email", 310}, Posicao{"HBL", "10", "dtHabilitacao", 914},
+                      Posicao{"JGL", "10", "unidade", 322}, Posicao{"HML", "30", "dtAdjudicacao", 46},
+                      Posicao{"PRL", "10", "email", 253}, Posicao{"ARP", "10", "email", 592},
+                      Posicao{"DSI", "14", "quantidade", 277}, Posicao{"DSI", "15", "nroCNDT", 254}),
     [](const auto& info) {
         std::string nome = std::string(info.param.arquivo) + info.param.registro + "_" + std::to_string(info.param.posicao);
         return nome;

@@ -152,10 +152,9 @@ std::string colunasDoDescontoDoVencedor(const ParteDaProposta& p) {
 std::string dataValidade(Geracao& g, const db::Row& a) {
     const std::string texto = a["DISCR10"].asString();
     if (Empty(texto)) return {};
+    const std::size_t inicio = texto.find_first_not_of(' ');
     Date data;
-    const std::string semBrancos(texto.substr(texto.find_first_not_of(' '),
-                                              texto.find_last_not_of(' ') - texto.find_first_not_of(' ') + 1));
-    if (parseDate(semBrancos, data)) return formatDate(data);
+    if (parseDate(texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1), data)) return formatDate(data);
     g.loga("M.ARP.0001", "Data de validade da Ata de Registro de Preços inválida", "E",
            "A validade \"" + texto + "\" da licitação nº " + a["NUMERO"].asString() + "/" +
                Right(a["ANO"].asString(), 2) + " não é uma data.",
