@@ -16,6 +16,7 @@
    10. Fleet: cost centres, vehicles and their assets
    11. Planning laws, programmes and the budget proposal
    12. Creditors, procurements, contracts and public works
+   13. Procurement
 
   A new subject gets a section of its own at the end; columns a new file family needs are
   added to the table where it stands. Surrogate keys are identity columns: rows may be
@@ -76,6 +77,11 @@ CREATE TABLE TABEMPRESA (
     CPF_AUTORID        VARCHAR(14),      /* the head of the entity, as the planning files name it */
     TRAVA              DATE,             /* ledger posted up to */
     TRAVADIARIO        DATE,             /* journal locked up to */
+    ENDERECO           VARCHAR(60),      /* the entity's address, phone and own supplier record */
+    BAIRRO             VARCHAR(40),
+    CEP                VARCHAR(9),
+    FONE               VARCHAR(15),
+    CODIF              INTEGER,
     CONSTRAINT PK_TABEMPRESA PRIMARY KEY (EMPRESA)
 );
 
@@ -164,6 +170,8 @@ CREATE TABLE DESDIS (
     FICHA_EXTRA  INTEGER,               /* the extra-budgetary account of the line */
     RPROC        VARCHAR(1),            /* carried over: 'S' processed, 'N' not */
     DOTAC        NUMERIC(15,2),         /* initial allocation */
+    MODALIDADE   VARCHAR(2),
+    VINGRUPO     VARCHAR(3),
     CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );
 
@@ -521,6 +529,7 @@ CREATE TABLE CADEST (
     DISC1        VARCHAR(100),
     TIPOPRO      VARCHAR(1),
     TIPOCOMB     VARCHAR(2),
+    UNID1        VARCHAR(10),           /* unit of measure (CADUNIMEDIDA.SIGLA) */
     CONSTRAINT PK_CADEST PRIMARY KEY (CADPRO)
 );
 
@@ -769,8 +778,16 @@ CREATE TABLE DESFOR (
     ESTRANGEIRO_DOC  VARCHAR(30),
     INEST            VARCHAR(20),       /* state registration */
     INSCIM           VARCHAR(20),       /* municipal registration */
-    CEP              VARCHAR(9),
+    CEP              VARCHAR(10),
     UF               VARCHAR(2),
+    NOMEFOR          VARCHAR(100),
+    NOMFOR_FANT      VARCHAR(500),
+    CARGO            VARCHAR(50),
+    ENDER            VARCHAR(60),
+    BAIRRO           VARCHAR(40),
+    CEPCI            VARCHAR(40),
+    TELEF            VARCHAR(20),
+    EMAIL            VARCHAR(100),
     CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
 );
 
@@ -782,6 +799,7 @@ CREATE TABLE CADLICITACAO (
     MODLIC       VARCHAR(4),
     LICITACAO    VARCHAR(10),
     OBRA         VARCHAR(1) DEFAULT 'N',
+    CHAMADAPUB   VARCHAR(1),            /* 'S': a waiver with a public call */
     CONSTRAINT PK_CADLICITACAO PRIMARY KEY (NUMLIC)
 );
 
@@ -790,11 +808,30 @@ CREATE TABLE CADLICITACAO (
 CREATE TABLE CADLIC (
     NUMLIC         INTEGER NOT NULL,
     LICIT          VARCHAR(60),
-    ARTIGO_INCISO  VARCHAR(100),
+    ARTIGO_INCISO  VARCHAR(250),
     ANO            INTEGER,
     NUMERO         VARCHAR(10),
     PROCLIC        VARCHAR(20),
     EMPRESA        INTEGER,
+    COMP                   VARCHAR(1),
+    DTHOM                  DATE,
+    DTENV                  DATE,
+    DATAE                  DATE,
+    DTREAL                 DATE,
+    DTADJ                  DATE,
+    REGISTROPRECO          VARCHAR(1),
+    CHAMADAPUB             VARCHAR(1),
+    CARONA                 VARCHAR(1),
+    OBRA                   VARCHAR(1),
+    PRAZOEX                INTEGER,
+    PRAZOEXTP              VARCHAR(1),  /* 'M' months, else days */
+    DISCR                  VARCHAR(1000),
+    DISCR7                 VARCHAR(100) COLLATE WIN_PTBR,  /* compared as the module keeps it: case and accents free */
+    DISCR9                 VARCHAR(200),
+    DISCR10                VARCHAR(30),
+    PROCLIC_ORGAO_CARONA   VARCHAR(20),
+    NOME_ORGAO_CARONA_RP   VARCHAR(100),
+    DTAUTORIZA_CARONA_RP   DATE,
     CONSTRAINT PK_CADLIC PRIMARY KEY (NUMLIC)
 );
 
@@ -917,4 +954,224 @@ CREATE TABLE NOTA (
     VALOR             NUMERIC(15,2),
     CONSTRAINT PK_NOTA PRIMARY KEY (CODIGO),
     CONSTRAINT FK_NOTA_DESLIQ FOREIGN KEY (PKEMP, NUMSUB) REFERENCES DESLIQ (PKEMP, NUMSUB)
+);
+
+/* ---------------------------------------------------------------------------------------
+   13. Procurement: the purchasing tables the procurement files read (ABL, RPL, HBL, JGL,
+       HML, PRL, ARP, DSI; DESFOR, CADLICITACAO, CADLIC and CENTROCUSTO stand in
+       sections 10 and 12)
+   --------------------------------------------------------------------------------------- */
+
+/* The partners of a company (CODIF_SOCIO another DESFOR row); CARGOSOCIO 1 for a manager. */
+CREATE TABLE DESFOR_SOCIOS (
+    CODIF        INTEGER NOT NULL,
+    CODIF_SOCIO  INTEGER NOT NULL,
+    CARGOSOCIO   SMALLINT,
+    CONSTRAINT PK_DESFOR_SOCIOS PRIMARY KEY (CODIF, CODIF_SOCIO)
+);
+
+/* Certificates of suppliers; DESCCERTIDAO names the kind (INSS, FGTS, the labour-debt
+   "NEGATIVA"). */
+CREATE TABLE DESFORCRC (
+    CODCRC        INTEGER NOT NULL,
+    CODIF         INTEGER,
+    DESCCERTIDAO  VARCHAR(100),
+    DOCNUMCRC     VARCHAR(30),
+    DATAEMICRC    DATE,
+    DATAFIM       DATE,
+    CONSTRAINT PK_DESFORCRC PRIMARY KEY (CODCRC)
+);
+
+/* Units of measure; TCEMT_COD is the court's code of the unit. */
+CREATE TABLE CADUNIMEDIDA (
+    SIGLA        VARCHAR(10) NOT NULL,
+    DESCR        VARCHAR(60),
+    TCEMT_COD    VARCHAR(2),
+    CONSTRAINT PK_CADUNIMEDIDA PRIMARY KEY (SIGLA)
+);
+
+/* Lots of a process. */
+CREATE TABLE CADLOTELIC (
+    NUMLIC       INTEGER NOT NULL,
+    LOTELIC      VARCHAR(10) NOT NULL,
+    DESCR        VARCHAR(250),
+    CONSTRAINT PK_CADLOTELIC PRIMARY KEY (NUMLIC, LOTELIC)
+);
+
+/* Items of a process, in a lot or not, with the estimated unit value and the cost centre
+   that asked for them. */
+CREATE TABLE CADPROLIC (
+    NUMLIC        INTEGER NOT NULL,
+    ITEM          INTEGER NOT NULL,
+    LOTELIC       VARCHAR(10),
+    CADPRO        VARCHAR(11),
+    QUAN1         NUMERIC(15,4),
+    VAMED1        NUMERIC(15,4),
+    CODCCUSTO     INTEGER,
+    TIPOEXECUCAO  VARCHAR(60),
+    CONSTRAINT PK_CADPROLIC PRIMARY KEY (NUMLIC, ITEM)
+);
+
+/* Sessions of a process; the last one is the one that counts. */
+CREATE TABLE CADLIC_SESSAO (
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    CONSTRAINT PK_CADLIC_SESSAO PRIMARY KEY (NUMLIC, SESSAO)
+);
+
+/* What a session handled: an item (ITEM), a lot (LOTELIC, no item) or the whole process
+   (neither); ITEMP the number the court is shown. */
+CREATE TABLE CADPRO_STATUS (
+    ID           INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    ITEM         INTEGER,
+    LOTELIC      VARCHAR(10),
+    ITEMP        INTEGER,
+    CONSTRAINT PK_CADPRO_STATUS PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_CADPRO_STATUS ON CADPRO_STATUS (NUMLIC, SESSAO);
+
+/* Price quotations, their items with the budget lines they are charged to, and the link of
+   a quotation item to a process item. */
+CREATE TABLE CADORC (
+    ID_CADORC    INTEGER NOT NULL,
+    DTORC        DATE,
+    CONSTRAINT PK_CADORC PRIMARY KEY (ID_CADORC)
+);
+CREATE TABLE ICADORC (
+    ID_CADORC    INTEGER NOT NULL,
+    ITEM         INTEGER NOT NULL,
+    CONSTRAINT PK_ICADORC PRIMARY KEY (ID_CADORC, ITEM)
+);
+CREATE TABLE ICADORC_FIC (
+    ID           INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    ID_CADORC    INTEGER NOT NULL,
+    ITEM         INTEGER NOT NULL,
+    FICHA        INTEGER NOT NULL,
+    ELEMENTO     VARCHAR(2),
+    DESDOBRO     VARCHAR(2),
+    VINGRUPO     VARCHAR(3),
+    VALOR        NUMERIC(15,2),
+    CONSTRAINT PK_ICADORC_FIC PRIMARY KEY (ID)
+);
+CREATE TABLE CADPROLIC_DETALHE (
+    ID              INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    NUMLIC          INTEGER NOT NULL,
+    ITEM_CADPROLIC  INTEGER NOT NULL,
+    ID_CADORC       INTEGER NOT NULL,
+    ITEMORC         INTEGER NOT NULL,
+    CONSTRAINT PK_CADPROLIC_DETALHE PRIMARY KEY (ID)
+);
+CREATE INDEX IDX_CADPROLIC_DETALHE ON CADPROLIC_DETALHE (NUMLIC, ITEM_CADPROLIC);
+
+/* Publications of a process; EDITAL 'S' marks the call for bids. */
+CREATE TABLE PUBLICLIC (
+    NUMLIC       INTEGER NOT NULL,
+    CODPUBL      INTEGER NOT NULL,
+    EDITAL       VARCHAR(1),
+    DTPUB        DATE,
+    TIPOPUBL     VARCHAR(100),
+    CONSTRAINT PK_PUBLICLIC PRIMARY KEY (NUMLIC, CODPUBL)
+);
+
+/* Participants of a session. */
+CREATE TABLE PROLICS (
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    CODIF        INTEGER NOT NULL,
+    CONSTRAINT PK_PROLICS PRIMARY KEY (NUMLIC, SESSAO, CODIF)
+);
+
+/* The persons responsible for the phases of a process; NOME_FASE begins with the phase
+   number ("01 - ..."). */
+CREATE TABLE RESPFASELIC (
+    ID           INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER,
+    CODIF        INTEGER NOT NULL,
+    NOME_FASE    VARCHAR(60),
+    CONSTRAINT PK_RESPFASELIC PRIMARY KEY (ID)
+);
+
+/* Commissions (TIPO 'P' permanent), their members and the processes they conducted. */
+CREATE TABLE COMISSAO (
+    CODCOMISS    INTEGER NOT NULL,
+    TIPO         VARCHAR(1),
+    PORTARIA     VARCHAR(20),
+    DATA         DATE,
+    DT_INI_PI    DATE,
+    DT_FIM_PI    DATE,
+    CONSTRAINT PK_COMISSAO PRIMARY KEY (CODCOMISS)
+);
+CREATE TABLE MEMBROS (
+    ID              INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    CODCOMISS       INTEGER NOT NULL,
+    CPF             VARCHAR(14),
+    NOME            VARCHAR(80),
+    CARGO           VARCHAR(30),      /* the role in the commission ('Presidente', ...) */
+    CARGO_ENTIDADE  VARCHAR(50),
+    CARGOTP         VARCHAR(30),      /* the kind of office ('Servidor Efetivo', ...) */
+    CONSTRAINT PK_MEMBROS PRIMARY KEY (ID)
+);
+CREATE TABLE LICITCOMISS (
+    NUMLIC       INTEGER NOT NULL,
+    CODCOMISS    INTEGER NOT NULL,
+    CONSTRAINT PK_LICITCOMISS PRIMARY KEY (NUMLIC, CODCOMISS)
+);
+
+/* The certificates a bidder presented in a session. */
+CREATE TABLE DESFORCRC_LIC (
+    CODCRC       INTEGER NOT NULL,
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    CODIF        INTEGER NOT NULL,
+    CONSTRAINT PK_DESFORCRC_LIC PRIMARY KEY (CODCRC, NUMLIC, SESSAO, CODIF)
+);
+
+/* Appeals of bidders; PRAZO_RESPEITADO 'N' when lodged out of time. */
+CREATE TABLE RECURSO_INTERPOSICAO_LIC (
+    NUMLIC            INTEGER NOT NULL,
+    SESSAO            INTEGER NOT NULL,
+    CODIF             INTEGER NOT NULL,
+    COD_RECURSO       INTEGER NOT NULL,
+    PRAZO_RESPEITADO  VARCHAR(1),
+    CONSTRAINT PK_RECURSO_INTERPOSICAO_LIC PRIMARY KEY (NUMLIC, SESSAO, CODIF, COD_RECURSO)
+);
+
+/* The proposals of a session and the final proposal of each bidder and item: ULT_SESSAO
+   the session it was last given in, VAUNF the final unit value, PERCF the final discount,
+   SUBEM 1 for the winner. */
+CREATE TABLE CADPRO_PROPOSTA (
+    NUMLIC       INTEGER NOT NULL,
+    SESSAO       INTEGER NOT NULL,
+    CODIF        INTEGER NOT NULL,
+    ITEMP        INTEGER NOT NULL,
+    QUAN1        NUMERIC(15,4),
+    VAUN1        NUMERIC(15,4),
+    CONSTRAINT PK_CADPRO_PROPOSTA PRIMARY KEY (NUMLIC, SESSAO, CODIF, ITEMP)
+);
+CREATE TABLE CADPRO_FINAL (
+    NUMLIC       INTEGER NOT NULL,
+    CODIF        INTEGER NOT NULL,
+    ITEMP        INTEGER NOT NULL,
+    ULT_SESSAO   INTEGER,
+    VAUNF        NUMERIC(15,4),
+    PERCF        NUMERIC(15,4),
+    SUBEM        SMALLINT DEFAULT 0,
+    CONSTRAINT PK_CADPRO_FINAL PRIMARY KEY (NUMLIC, CODIF, ITEMP)
+);
+
+/* Opinions issued on a process in a session: PARECER the kind ('T', 'E', 'J', 'O'), the
+   responsible person and the kind of their document (PARECERRESPTPDOC 'C' a CPF). */
+CREATE TABLE PARECERLIC (
+    NUMLIC            INTEGER NOT NULL,
+    SESSAO            INTEGER NOT NULL,
+    CODPARECER        INTEGER NOT NULL,
+    PARECERDT         DATE,
+    PARECER           VARCHAR(1),
+    PARECERRESP       VARCHAR(100),
+    PARECERRESPDOC    VARCHAR(14),
+    PARECERRESPTPDOC  VARCHAR(1),
+    CONSTRAINT PK_PARECERLIC PRIMARY KEY (NUMLIC, SESSAO, CODPARECER)
 );

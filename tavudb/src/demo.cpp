@@ -27,6 +27,7 @@ constexpr Subject kSubjects[] = {
     demo::addFleet,
     demo::addPlanning,
     demo::addCommitments,
+    demo::addProcurement,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Posicao{"CON", "10", "Número do Processo Licitatório", 897},
                       Posicao{"CON", "10", "Assunto", 932}, Posicao{"CON", "21", "Prazo", 44},
                       Posicao{"CON", "23", "Valor do Cancelamento", 65},
-                      Posicao{"EFP", "10", "Valor Total do Empenho", 42}),
+                      Posicao{"EFP", "10", "Valor Total do Empenho", 42}, Posicao{"ABL", "10", "Objeto", 69},
+                      Posicao{"ABL", "11", "vlMinAlienBens", 317}, Posicao{"ABL", "13", "vlRecurso", 50},
+                      Posicao{"RPL", "20", "email", 310}, Posicao{"HBL", "10", "dtHabilitacao", 914},
+                      Posicao{"JGL", "10", "unidade", 322}, Posicao{"HML", "30", "dtAdjudicacao", 46},
+                      Posicao{"PRL", "10", "email", 253}, Posicao{"ARP", "10", "email", 592},
+                      Posicao{"DSI", "14", "quantidade", 277}, Posicao{"DSI", "15", "nroCNDT", 254}),
     [](const auto& info) {
         std::string nome = std::string(info.param.arquivo) + info.param.registro + "_" + std::to_string(info.param.posicao);
         if (info.param.entrega == Entrega::Planejamento) nome += "_LOA";

@@ -45,5 +45,10 @@ void addPlanning(DemoContext& ctx);
 // and documents, and a commitment carried over from 2017 with the budget lines they need
 // (demo/commitments.cpp).
 void addCommitments(DemoContext& ctx);
+// The purchasing tables (suppliers, cost centres, processes with their items, sessions,
+// bidders, certificates, proposals, responsible persons, commissions and opinions): an
+// auction by item, a price taking by lot, a price-record adhesion, a waiver and a
+// non-requirement homologated in March, one homologated in April and one not concluded.
+void addProcurement(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
