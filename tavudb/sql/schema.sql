@@ -565,7 +565,7 @@ CREATE TABLE ICADREQ (
    unit (a null UNIDADE stands for '00'); PLACA ties a cost centre to the vehicle it serves. */
 CREATE TABLE CENTROCUSTO (
     CODCCUSTO    INTEGER NOT NULL,
-    EMPRESA      INTEGER NOT NULL,
+    EMPRESA      INTEGER,               /* the fleet's cost centres; purchasing ones may have none */
     DESCR        VARCHAR(100),
     PODER        VARCHAR(2),
     ORGAO        VARCHAR(3),

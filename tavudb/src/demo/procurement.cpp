@@ -9,13 +9,13 @@ namespace lurpa::tavudb::demo {
 namespace {
 
 // The process ids of the demo's purchasing.
-constexpr int kPregao = 1;       // an auction by item, homologated in March
-constexpr int kTomada = 2;       // a price taking by lot with a global criterion, March
-constexpr int kAdesao = 3;       // an adhesion to another body's price record, March
-constexpr int kDispensa = 4;     // a waiver, March
-constexpr int kInexigivel = 5;   // a non-requirement with a public call, March
-constexpr int kDeAbril = 6;      // an auction homologated in April
-constexpr int kEmAndamento = 7;  // a price taking not concluded
+constexpr int kPregao = 101;       // an auction by item, homologated in March
+constexpr int kTomada = 102;       // a price taking by lot with a global criterion, March
+constexpr int kAdesao = 103;       // an adhesion to another body's price record, March
+constexpr int kDispensa = 104;     // a waiver, March
+constexpr int kInexigivel = 105;   // a non-requirement with a public call, March
+constexpr int kDeAbril = 106;      // an auction homologated in April
+constexpr int kEmAndamento = 107;  // a price taking not concluded
 
 // Suppliers and persons (DESFOR.CODIF).
 constexpr int kPapelaria = 101;
@@ -26,9 +26,9 @@ constexpr int kConstrutora = 105;
 constexpr int kPrefeituraFornecedor = 106;
 
 // Cost centres: of the education, the mayor's office and the administration units.
-constexpr int kCcEducacao = 1;
-constexpr int kCcGabinete = 2;
-constexpr int kCcAdministracao = 3;
+constexpr int kCcEducacao = 101;
+constexpr int kCcGabinete = 102;
+constexpr int kCcAdministracao = 103;
 
 // The budget line of consumables (or services) of a unit, for the quotations.
 int fichaDe(DemoContext& ctx, const char* codlo, const char* catec) {
