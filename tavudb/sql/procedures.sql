@@ -3,7 +3,8 @@
   names, arguments and result columns are the product's; what they compute is a plain
   reading of the tables of schema.sql. Runs after schema.sql.
 
-  Sections: liquidations and payments; revenue; commitments open at a date; text; stock.
+  Sections: liquidations and payments; revenue; commitments open at a date; text; stock;
+  the program's registers.
 */
 
 /* ---------------------------------------------------------------------------------------
@@ -250,6 +251,23 @@ BEGIN
         SALDO_ATUAL = SALDO_ANTERIOR + ENTRADA - SAIDA;
         SUSPEND;
     END
+END^
+
+SET TERM ; ^
+
+/* ---------------------------------------------------------------------------------------
+   The program's registers
+   --------------------------------------------------------------------------------------- */
+
+SET TERM ^ ;
+
+/* The debt window sends 0 for a new debt: the database gives it the next code. */
+CREATE TRIGGER NORVA_DIC_BI FOR NORVA_DIC
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.CODDIC IS NULL OR NEW.CODDIC = 0) THEN
+        NEW.CODDIC = NEXT VALUE FOR GEN_NORVA_DIC;
 END^
 
 SET TERM ; ^

@@ -13,6 +13,7 @@
     7. Accounting journal prepared for the court
     8. Planning
     9. Stock
+   10. Budget amendments, debts, fiscal-responsibility complements and the court's chart
 
   A new subject gets a section of its own at the end; columns a new file family needs are
   added to the table where it stands. Surrogate keys are identity columns: rows may be
@@ -160,6 +161,9 @@ CREATE TABLE DESDIS (
     FICHA_EXTRA  INTEGER,               /* the extra-budgetary account of the line */
     RPROC        VARCHAR(1),            /* carried over: 'S' processed, 'N' not */
     DOTAC        NUMERIC(15,2),         /* initial allocation */
+    MODALIDADE   VARCHAR(2),            /* modality of application, '90' */
+    VINGRUPO     VARCHAR(3),            /* source of funds: detail code */
+    CREDITO      VARCHAR(2),            /* kind of credit: 'OR' ordinary, 'ES' special, 'EX' extraordinary */
     CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );
 
@@ -193,6 +197,7 @@ CREATE TABLE DESPES (
     CATEC_ANT    VARCHAR(20),
     FRG          VARCHAR(1),
     FRC          VARCHAR(2),
+    TRANSFENTIDADE INTEGER,             /* a transfer to another entity of the municipality */
     CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP),
     CONSTRAINT FK_DESPES_DESDIS FOREIGN KEY (FICHA) REFERENCES DESDIS (FICHA),
     CONSTRAINT FK_DESPES_DESPES FOREIGN KEY (PKEMPA) REFERENCES DESPES (PKEMP)
@@ -358,6 +363,7 @@ CREATE TABLE RECEIT (
     FICHADEDUZ   INTEGER,
     PKEMP        INTEGER,
     NUMSUB       INTEGER,
+    TRANSFENTIDADE INTEGER,             /* a transfer received from another entity */
     CONSTRAINT PK_RECEIT PRIMARY KEY (NLANC),
     CONSTRAINT FK_RECEIT_RECDIS FOREIGN KEY (FICHA) REFERENCES RECDIS (FICHA)
 );
@@ -385,6 +391,7 @@ CREATE TABLE TRANSFERENCIA (
     CONTADDESTINO  INTEGER NOT NULL,
     DTLAN          DATE,
     VALOR          NUMERIC(15,2),
+    NTRANSF        INTEGER,              /* the transfer's number, as the journal's key names it */
     CONSTRAINT PK_TRANSFERENCIA PRIMARY KEY (CODIGO),
     CONSTRAINT FK_TRANSFERENCIA_ORIGEM FOREIGN KEY (CONTAORIGEM, CONTADORIGEM)
         REFERENCES DESCON_DETALHE (CONTA, CONTAD),
@@ -454,6 +461,39 @@ CREATE TABLE CONDIA_TCE (
     DEBIT        NUMERIC(15,2) DEFAULT 0,
     CREDI        NUMERIC(15,2) DEFAULT 0,
     DISCRI       VARCHAR(500),
+    /* The court's detailing of the movement: the detail type EVTCE ('00' to '15') and the
+       columns that identify the record of the other file it links to. */
+    GRUPO        INTEGER,               /* pairs the debit and credit movements of an entry */
+    EVTCE        VARCHAR(2),
+    HISTO        VARCHAR(30),
+    HISTOTCE     VARCHAR(30),
+    ISF          VARCHAR(1),            /* 'F' financial, 'P' permanent; null: the account's */
+    UO           INTEGER,               /* the court's unit code */
+    CODRE        VARCHAR(20),
+    CDPROGRAMA   VARCHAR(4),
+    CDFUNCAO     VARCHAR(2),
+    CDSUBFUNCAO  VARCHAR(3),
+    CDPROJATIV   VARCHAR(4),
+    CDCATEC      VARCHAR(20),
+    NDOC         INTEGER,               /* commitment number */
+    DTREF        DATE,
+    NUMLIQ       INTEGER,
+    NUMLIQA      INTEGER,
+    DATA_XML     DATE,
+    NDOC_TIPO    VARCHAR(1),
+    RECEIT       INTEGER,               /* RECEIT.NLANC */
+    ORDPGSEQ     INTEGER,
+    FICHA_DES    INTEGER,
+    FICHA_REC    INTEGER,
+    PKEMP        INTEGER,
+    CODIF        INTEGER,
+    CONTRATO     VARCHAR(20),
+    ANO_CONTRATO INTEGER,
+    BANCO        VARCHAR(5),
+    AGENCIA      VARCHAR(10),
+    CONTA_XML    VARCHAR(20),
+    DVCONTA_XML  VARCHAR(2),
+    CONTA_TIPO   VARCHAR(2),
     CONSTRAINT PK_CONDIA_TCE PRIMARY KEY (UG, SEQUENCIA, ITEM)
 );
 
@@ -506,4 +546,207 @@ CREATE TABLE ICADREQ (
     CONSTRAINT PK_ICADREQ PRIMARY KEY (ID_REQUI, CADPRO),
     CONSTRAINT FK_ICADREQ_REQUI FOREIGN KEY (ID_REQUI) REFERENCES REQUI (ID_REQUI),
     CONSTRAINT FK_ICADREQ_CADEST FOREIGN KEY (CADPRO) REFERENCES CADEST (CADPRO)
+);
+
+/* ---------------------------------------------------------------------------------------
+   10. Budget amendments, debts, fiscal-responsibility complements and the court's chart
+       Read by the monthly files AOC (DESALD, CADDECRETO, AUTORCAM, DESORC, PARAMORC,
+       PPA_CADASTRO), DIC (NORVA_DIC, NORVA_DIC_DETALHE, DESFOR), DCL (NORVA_DCL), PAR
+       (LDO_PROJECAO), PCT (CONPLA_TCE) and LNC (CONPLA_TCE, DESFOR, TRANSFENTIDADE, with
+       the journal of section 7). The NORVA_* tables are the program's own registers.
+   --------------------------------------------------------------------------------------- */
+
+/* Creditors and suppliers. CODTIP '01' a company (INSMF its CNPJ), '02' a person (INSMF
+   the CPF); a foreign one (ESTRANGEIRO = 'S') is known by ESTRANGEIRO_DOC. */
+CREATE TABLE DESFOR (
+    CODIF            INTEGER NOT NULL,
+    NOME             VARCHAR(100),
+    CODTIP           VARCHAR(2),
+    INSMF            VARCHAR(18),
+    ESTRANGEIRO      VARCHAR(1) DEFAULT 'N',
+    ESTRANGEIRO_DOC  VARCHAR(30),
+    INEST            VARCHAR(20),       /* state registration */
+    INSCIM           VARCHAR(20),       /* municipal registration */
+    CEP              VARCHAR(9),
+    UF               VARCHAR(2),
+    CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
+);
+
+/* The single row of the budget law's parameters: the law, the authorised percentages of
+   supplementary credit (PERCE) and of credit operations by revenue anticipation and
+   internal, and the law's publication. */
+CREATE TABLE PARAMORC (
+    LEI               VARCHAR(10),
+    DTLEI             DATE,
+    PERCE             NUMERIC(5,2),
+    PERCOPCREDARO     NUMERIC(5,2),
+    PERCOPCREDINT     NUMERIC(5,2),
+    TIPOPUB_LOA       VARCHAR(2),
+    LOCAL_PUBLICACAO  VARCHAR(300),
+    DTPUBLICACAO      DATE
+);
+
+/* The expense budget as the budget law approved it, by line: unit, functional and
+   programme classification, the element split into its four parts, source of funds. */
+CREATE TABLE DESORC (
+    FICHA        INTEGER NOT NULL,
+    EMPRESA      INTEGER NOT NULL,
+    PODER        VARCHAR(2),
+    ORGAO        VARCHAR(3),
+    UNIDADE      VARCHAR(3),
+    FUNCAO       VARCHAR(2),
+    SUBFUNCAO    VARCHAR(3),
+    PROGRAMA     VARCHAR(4),
+    PROJATIV     VARCHAR(4),
+    CATEGORIA    VARCHAR(1),
+    GRUPO        VARCHAR(1),
+    MODALIDADE   VARCHAR(2),
+    ELEMENTO     VARCHAR(2),
+    FONGRUPO     VARCHAR(1),
+    FONCODIGO    VARCHAR(2),
+    DOTAC        NUMERIC(15,2),
+    CONSTRAINT PK_DESORC PRIMARY KEY (FICHA)
+);
+
+/* The planning laws and their amendments. MODULO 'PPA' with TIPO_LANC 'NV' is the law of
+   the multi-year plan (its years ANOINI to ANOFIM), 'LDO' with 'NV' the budget guidelines
+   law, 'ALT' with 'AL' a law amending the plan, in force from DTINIALT. TIPOPUB is the
+   court's code of the publication kind, VEICPUBL the vehicle it was published in. An
+   amendment of the plan made by a budget decree names it (DECRETO) and its year
+   (EXERCDECRETO). */
+CREATE TABLE PPA_CADASTRO (
+    CODIGO       INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    MODULO       VARCHAR(3) NOT NULL,
+    TIPO_LANC    VARCHAR(2) NOT NULL,
+    ANOINI       INTEGER,
+    ANOFIM       INTEGER,
+    LEI          VARCHAR(10),
+    DTLEI        DATE,
+    TIPOPUB      VARCHAR(2),
+    VEICPUBL     VARCHAR(300),
+    DTPUBL       DATE,
+    DTINIALT     DATE,
+    DECRETO      INTEGER,
+    EXERCDECRETO VARCHAR(4),
+    CONSTRAINT PK_PPA_CADASTRO PRIMARY KEY (CODIGO)
+);
+
+/* Laws authorising budget credits: AUTPERC is the percentage of the budget a law
+   authorises; LEI_REMANEJAMENTO = 'S' marks the law that authorises reallocations. */
+CREATE TABLE AUTORCAM (
+    LEI                INTEGER NOT NULL,
+    DTLEI              DATE,
+    AUTPERC            NUMERIC(7,4),
+    LEI_REMANEJAMENTO  VARCHAR(1) DEFAULT 'N',
+    CONSTRAINT PK_AUTORCAM PRIMARY KEY (LEI)
+);
+
+/* Budget decrees: the decree's own number DECRETONUM and date DTLAN, and the law
+   authorising it with its date. */
+CREATE TABLE CADDECRETO (
+    DECRETO      INTEGER NOT NULL,
+    DECRETONUM   INTEGER,
+    LEI          VARCHAR(10),
+    DTLEI        DATE,
+    DTLAN        DATE,
+    CONSTRAINT PK_CADDECRETO PRIMARY KEY (DECRETO)
+);
+
+/* Amendments of the expense budget, line by line: VALOR is signed (a negative amendment
+   reduces the line); IE the kind of amendment (1 to 4 credits, 8 and 9 reallocations). */
+CREATE TABLE DESALD (
+    NLANC        INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    FICHA        INTEGER NOT NULL,
+    DTLAN        DATE,
+    VALOR        NUMERIC(15,2),
+    IE           SMALLINT,
+    DECRETO      INTEGER,
+    CONSTRAINT PK_DESALD PRIMARY KEY (NLANC),
+    CONSTRAINT FK_DESALD_DESDIS FOREIGN KEY (FICHA) REFERENCES DESDIS (FICHA)
+);
+CREATE INDEX IDX_DESALD_DECRETO ON DESALD (DECRETO);
+
+/* Revenue and expense projections of the budget guidelines law, by year. */
+CREATE TABLE LDO_PROJECAO (
+    EXER         INTEGER NOT NULL,
+    REPRE        NUMERIC(15,2),       /* revenue */
+    DEPRE        NUMERIC(15,2),       /* expense */
+    RSPRE        NUMERIC(15,2),       /* result */
+    CONSTRAINT PK_LDO_PROJECAO PRIMARY KEY (EXER)
+);
+
+/* The court's chart of accounts. N1 to N7 hold the account's hierarchy level by level (the
+   account itself in the column of its own level); TIPO 'S' a summary account, D_C its
+   nature; IDENTIFICADOR_SUP_FINAN 'F' financial, 'P' permanent, 'X' both. */
+CREATE TABLE CONPLA_TCE (
+    BALCO                    VARCHAR(20) NOT NULL,
+    TITCO                    VARCHAR(200),
+    N1                       VARCHAR(20),
+    N2                       VARCHAR(20),
+    N3                       VARCHAR(20),
+    N4                       VARCHAR(20),
+    N5                       VARCHAR(20),
+    N6                       VARCHAR(20),
+    N7                       VARCHAR(20),
+    TIPO                     VARCHAR(1),
+    D_C                      VARCHAR(1),
+    IDENTIFICADOR_SUP_FINAN  VARCHAR(1),
+    CONSTRAINT PK_CONPLA_TCE PRIMARY KEY (BALCO)
+);
+
+/* Transfers of money to another entity of the municipality. */
+CREATE TABLE TRANSFENTIDADE (
+    TRANSFENTIDADE   INTEGER NOT NULL,
+    ENTIDADEORIGEM   INTEGER,
+    ENTIDADEDESTINO  INTEGER,
+    CONSTRAINT PK_TRANSFENTIDADE PRIMARY KEY (TRANSFENTIDADE)
+);
+
+/* Consolidated debts (the program's register): the debt's entity and unit, the court's
+   debt type ('01' to '11'), the authorising law, the creditor (DESFOR.CODIF), the initial
+   value and the balance at the start of the year. A new debt gets its code from the
+   database (trigger NORVA_DIC_BI). */
+CREATE TABLE NORVA_DIC (
+    CODDIC        INTEGER NOT NULL,
+    DESCRICAO     VARCHAR(255),
+    EMPRESA       INTEGER NOT NULL,
+    PODER         VARCHAR(2) NOT NULL,
+    ORGAO         VARCHAR(3) NOT NULL,
+    UNIDADE       VARCHAR(3) NOT NULL,
+    TPLANCAMENTO  VARCHAR(2),
+    LEI           INTEGER,
+    DTLEI         DATE,
+    CODIF         INTEGER,
+    VLCONTRATO    NUMERIC(18,2),
+    VLSALDOANT    NUMERIC(18,2),
+    CONSTRAINT PK_NORVA_DIC PRIMARY KEY (CODDIC)
+);
+CREATE SEQUENCE GEN_NORVA_DIC;
+
+/* The movements of a debt by month: '01' amortization, '02' cancellation, '03'
+   encampment, '04' update. */
+CREATE TABLE NORVA_DIC_DETALHE (
+    CODIGO       INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    CODDIC       INTEGER NOT NULL,
+    MESREF       VARCHAR(2) NOT NULL,
+    TPDETALHE    VARCHAR(2),
+    VLRDETALHE   NUMERIC(18,2),
+    CONSTRAINT PK_NORVA_DIC_DETALHE PRIMARY KEY (CODIGO)
+);
+CREATE INDEX IDX_NORVA_DIC_DETALHE_CODDIC ON NORVA_DIC_DETALHE (CODDIC);
+
+/* The fiscal-responsibility complement (the program's register): six amounts per entity,
+   unit and month. */
+CREATE TABLE NORVA_DCL (
+    EMPRESA            INTEGER NOT NULL,
+    PODER              VARCHAR(2) NOT NULL,
+    ORGAO              VARCHAR(3) NOT NULL,
+    UNIDADE            VARCHAR(3) NOT NULL,
+    MESREF             VARCHAR(2) NOT NULL,
+    VLCONCGARANTIA     NUMERIC(18,2),
+    VLRECPRIVAT        NUMERIC(18,2),
+    VLINCCONTRIB       NUMERIC(18,2),
+    VLINCCONCINST      NUMERIC(18,2),
+    VLINSCRPNINCCONTR  NUMERIC(18,2),
+    VLINSCRPNINCINST   NUMERIC(18,2)
 );

@@ -23,6 +23,7 @@ constexpr Subject kSubjects[] = {
     demo::addClient,        demo::addEntitiesAndUnits, demo::addResponsibles,
     demo::addExpenseBudget, demo::addRevenueBudget,    demo::addJournal,
     demo::addBankAccounts,  demo::addRevenueEntries,   demo::addCashMovements,
+    demo::addBudgetAmendments, demo::addRegisters,     demo::addCourtLedger,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

@@ -29,5 +29,17 @@ void addRevenueEntries(DemoContext& ctx);
 void addCashMovements(DemoContext& ctx);
 // CONDIA_TCE: January's journal of every entity, numbered for the court.
 void addJournal(DemoContext& ctx);
+// DESALD, CADDECRETO, AUTORCAM, PARAMORC, DESORC and PPA_CADASTRO: the budget amendments of
+// February and March, the decrees and laws behind them, with two lines opened in March (a
+// special credit and a line of a new modality); the modality, credit kind and detail code of
+// every budget line (demo/ledger.cpp).
+void addBudgetAmendments(DemoContext& ctx);
+// DESFOR, NORVA_DIC, NORVA_DIC_DETALHE, NORVA_DCL and LDO_PROJECAO: the debt register and its
+// movements, the fiscal-responsibility complements and the guidelines law's projections.
+void addRegisters(DemoContext& ctx);
+// CONPLA_TCE, and March's journal of the prefeitura with the court's detailing of each entry
+// (revenue, commitment, liquidation, payment, retention, bank, transfer), numbered; with the
+// extra-budgetary account of the retention and the transfers' numbers.
+void addCourtLedger(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
