@@ -118,10 +118,10 @@ std::vector<std::string> classificacao(Nivel nivel, const char* linha, const cha
     return c;
 }
 
-// "k1, k2, ..." with the columns named k1, k2, ... for a derived table.
+// The classification's columns named k1, k2, ... for a derived table.
 std::string colunasDaChave(const std::vector<std::string>& c) {
     std::string s;
-    for (std::size_t i = 0; i < c.size(); ++i) s += c[i] + " as k" + std::to_string(i + 1) + ", ";
+    for (std::size_t i = 0; i < c.size(); ++i) s += (i ? ", " : "") + c[i] + " as k" + std::to_string(i + 1);
     return s;
 }
 std::string posicoes(std::size_t n) {
@@ -149,7 +149,7 @@ db::Sql acoes(const RunContext& ctx) {
            "sum(coalesce(a.dotac, 0)) + max(m.ate) as VlSaldoAtual from " +
            linhaOrcamentaria("a", "b", "c") +
            db::Sql("inner join (select " + colunasDaChave(chaveAlteracao) +
-                       "sum(case when extract(month from z.dtlan) < ? then coalesce(z.valor, 0) else 0 end) as antes, "
+                       ", sum(case when extract(month from z.dtlan) < ? then coalesce(z.valor, 0) else 0 end) as antes, "
                        "sum(case when extract(month from z.dtlan) <= ? then coalesce(z.valor, 0) else 0 end) as ate, "
                        "sum(case when extract(month from z.dtlan) = ? then 1 else 0 end) as no_mes "
                        "from " + kAlteracaoNaLinha +
@@ -201,7 +201,7 @@ db::Sql alteracoes(const RunContext& ctx, Nivel nivel) {
     const std::string juncoes =
         "from desald a inner join desdis b on b.ficha = a.ficha " + entidadeEUnidade("b", "c", "d");
     // The allocation of every line of the classification.
-    const std::string dotacoes = "left join (select " + colunasDaChave(chaveDaLinha) + "sum(y.dotac) as dotac from " +
+    const std::string dotacoes = "left join (select " + colunasDaChave(chaveDaLinha) + ", sum(y.dotac) as dotac from " +
                                  linhaOrcamentaria("y", "x", "w") + "group by " +
                                  posicoes(chaveDaLinha.size()) + ") t on " + mesmaChave("t", chaveDaAlteracao) + " ";
     // The amendments of those lines numbered before each amendment of the month, and up to it.
@@ -212,10 +212,10 @@ db::Sql alteracoes(const RunContext& ctx, Nivel nivel) {
     const db::Sql saldos(
         "left join (select m.nlanc, sum(case when z.nlanc < m.nlanc then coalesce(z.valor, 0) else 0 end) as antes, "
         "sum(coalesce(z.valor, 0)) as ate from (select a.nlanc, " +
-            colunasDaChave(chaveDaAlteracao) + "0 as nada " + juncoes +
+            colunasDaChave(chaveDaAlteracao) + " " + juncoes +
             "where b.extra = 'N' and extract(month from a.dtlan) = ?) m "
             "inner join (select z.nlanc, z.valor, " +
-            colunasDaChave(chaveDaLinha) + "0 as nada from " + kAlteracaoNaLinha + entidadeEUnidade("y", "x", "w") +
+            colunasDaChave(chaveDaLinha) + " from " + kAlteracaoNaLinha + entidadeEUnidade("y", "x", "w") +
             ") z on z.nlanc <= m.nlanc" + mesmaLinha + " group by m.nlanc) s on s.nlanc = a.nlanc ",
         {mes});
     // How many amendments the line had before the month.
