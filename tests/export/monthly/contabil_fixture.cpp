@@ -59,8 +59,12 @@ std::vector<std::string> ContabilTest::gera(const char* codigo, Generator gerado
                                             const std::string& mes, int entidade) {
     const RunContext ctx = contextoDaEscolha("MENSAL", mes, std::to_string(entidade), pasta_.path() / "TXT", false);
     arqs_.Gera_arquivos(ctx, {{codigo, gerador, &layout}});
-    std::ifstream in(pasta_.path() / "TXT" / ctx.nomeMensal(codigo), std::ios::binary);
-    EXPECT_TRUE(in) << codigo << ": no file";
+    std::ifstream in(pasta_.path() / "TXT" / (codigo + mes + "18.txt"), std::ios::binary);
+    if (!in) {
+        std::string caixas;
+        for (const MessageBox& m : mensagens_.shown) caixas += " [" + m.text + "]";
+        ADD_FAILURE() << codigo << ": no file; the run said" << caixas;
+    }
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     std::vector<std::string> linhas;
     std::size_t inicio = 0;

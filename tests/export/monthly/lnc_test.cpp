@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
 #include "export/monthly/contabil_fixture.h"
 #include "export/monthly/monthly.h"
 
@@ -53,7 +54,7 @@ protected:
 std::string registro10(int seq, const char* mes, const char* data, const char* tipo, const std::string& historico) {
     const std::string numero = std::to_string(seq);
     return "10" "01" + std::string(13 - numero.size(), '0') + numero + mes + data + tipo + data + historico +
-           std::string(1000 - historico.size(), ' ');
+           std::string(1000 - utf8Length(historico), ' ');
 }
 
 TEST_F(LncTest, EntryWithItsDebitAndCreditLines) {
