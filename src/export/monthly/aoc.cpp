@@ -148,15 +148,16 @@ db::Sql acoes(const RunContext& ctx) {
            "sum(coalesce(a.dotac, 0)) + max(m.antes) as VlSaldoAnt, "
            "sum(coalesce(a.dotac, 0)) + max(m.ate) as VlSaldoAtual from " +
            linhaOrcamentaria("a", "b", "c") +
-           db::Sql("inner join (select " + colunasDaChave(chaveAlteracao) +
-                       ", sum(case when extract(month from z.dtlan) < ? then coalesce(z.valor, 0) else 0 end) as antes, "
-                       "sum(case when extract(month from z.dtlan) <= ? then coalesce(z.valor, 0) else 0 end) as ate, "
-                       "sum(case when extract(month from z.dtlan) = ? then 1 else 0 end) as no_mes "
-                       "from " + kAlteracaoNaLinha +
-                       entidadeEUnidade("y", "x", "w") + "where y.extra = 'N' group by " +
-                       posicoes(chaveAlteracao.size()) + ") m on " +
-                       mesmaChave("m", classificacao(Nivel::Acao, "a", "b", "c")) + " ",
-                   {mes, mes, mes}) +
+           db::Sql(
+               "inner join (select " + colunasDaChave(chaveAlteracao) +
+                   ", sum(case when extract(month from z.dtlan) < ? then coalesce(z.valor, 0) else 0 end) as antes, "
+                   "sum(case when extract(month from z.dtlan) <= ? then coalesce(z.valor, 0) else 0 end) as ate, "
+                   "sum(case when extract(month from z.dtlan) = ? then 1 else 0 end) as no_mes "
+                   "from " +
+                   kAlteracaoNaLinha + entidadeEUnidade("y", "x", "w") + "where y.extra = 'N' group by " +
+                   posicoes(chaveAlteracao.size()) + ") m on " +
+                   mesmaChave("m", classificacao(Nivel::Acao, "a", "b", "c")) + " ",
+               {mes, mes, mes}) +
            "where a.extra = 'N' and m.no_mes > 0 group by 1,2,3,4,5,6 order by 1,2,3,4,5,6";
 }
 
@@ -334,7 +335,8 @@ Valores alteracao(const db::Row& r, const std::string& data, int ordem) {
 }
 
 bool entidadeDaPrefeitura(Geracao& g) {
-    const db::DataSet tipo = g.db.Consulta(db::Sql("select tipo from tabempresa where empresa in (?) ", {g.ctx.entidade}));
+    const db::DataSet tipo =
+        g.db.Consulta(db::Sql("select tipo from tabempresa where empresa in (?) ", {g.ctx.entidade}));
     return !tipo.empty() && tipo[0]["tipo"].asString() == "1";
 }
 

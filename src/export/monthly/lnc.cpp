@@ -175,8 +175,8 @@ const std::map<std::string, Detalhamento, std::less<>>& detalhamentos() {
         const std::vector<std::string_view> obrigEmpenho = mais(obrigAcao, {"cdcatec", "ndoc"});
         const std::vector<std::string_view> obrigLiquidacao = mais(obrigEmpenho, {"dtref", "numliq", "data_xml"});
         const std::vector<std::string_view> obrigPagamento = mais(obrigEmpenho, {"ordpgseq"});
-        const std::vector<std::string_view> obrigExtra = {"CodOrgao",        "CodUnidade", "ndoc_tipo", "TipoLancamento",
-                                                          "SubTipo",         "DesdobraSubTipo", "nrExtra"};
+        const std::vector<std::string_view> obrigExtra = {"CodOrgao", "CodUnidade",      "ndoc_tipo", "TipoLancamento",
+                                                          "SubTipo",  "DesdobraSubTipo", "nrExtra"};
 
         std::map<std::string, Detalhamento, std::less<>> t;
         t["01"] = {receita, "", chaveReceita, {"CodOrgao", "CodUnidade", "codre"}};

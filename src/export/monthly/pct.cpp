@@ -62,7 +62,8 @@ std::string indicador(bool contaSintetica, const std::string& marcado) {
     if (contaSintetica) s += " when a.tipo = 'S' then '0'";
     s += " when substring(a.balco from 1 for 1) in ('3','4','5','6','7','8') then '0'";
     if (!marcado.empty()) return s + " else '" + marcado + "' end";
-    return s + " when a.identificador_sup_finan = 'F' then '1' when a.identificador_sup_finan = 'P' then '2' else '0' end";
+    return s +
+           " when a.identificador_sup_finan = 'F' then '1' when a.identificador_sup_finan = 'P' then '2' else '0' end";
 }
 
 std::string parteDoPlano(const std::string& marcado, int parte) {

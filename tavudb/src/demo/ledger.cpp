@@ -123,15 +123,17 @@ struct Movimento {
 
 void addBudgetAmendments(DemoContext& ctx) {
     // The classification parts the amendment files read, from the element of each line.
-    ctx.tx.execute(std::string("update desdis set modalidade = substring(catec from 5 for 2) where modalidade is null"));
+    ctx.tx.execute(
+        std::string("update desdis set modalidade = substring(catec from 5 for 2) where modalidade is null"));
     ctx.tx.execute(std::string("update desdis set credito = 'OR' where credito is null"));
     ctx.tx.execute(std::string("update desdis set vingrupo = '000' where vingrupo is null"));
     // The approved budget, when no other subject laid it down.
-    ctx.tx.execute(std::string("insert into desorc (ficha, empresa, poder, orgao, unidade, funcao, subfuncao, programa, projativ, "
-                   "categoria, grupo, modalidade, fongrupo, foncodigo, dotac) select ficha, empresa, poder, orgao, "
-                   "unidade, funcao, subfuncao, programa, projativ, categoria, grupo, modalidade, fongrupo, "
-                   "foncodigo, dotac from desdis d where d.extra = 'N' "
-                   "and not exists (select 1 from desorc o where o.ficha = d.ficha)"));
+    ctx.tx.execute(
+        std::string("insert into desorc (ficha, empresa, poder, orgao, unidade, funcao, subfuncao, programa, projativ, "
+                    "categoria, grupo, modalidade, fongrupo, foncodigo, dotac) select ficha, empresa, poder, orgao, "
+                    "unidade, funcao, subfuncao, programa, projativ, categoria, grupo, modalidade, fongrupo, "
+                    "foncodigo, dotac from desdis d where d.extra = 'N' "
+                    "and not exists (select 1 from desorc o where o.ficha = d.ficha)"));
 
     // Two lines opened in March in the mayor's office: a special credit and an ordinary line
     // of a new modality, both without allocation.
@@ -139,7 +141,8 @@ void addBudgetAmendments(DemoContext& ctx) {
     const Unidade& administracao = kUnidades[1];
     const int especial = proximaFicha(ctx);
     const int novaModalidade = especial + 1;
-    const std::string cfpro = std::string(gabinete.funcao) + "." + gabinete.subfuncao + "." + gabinete.programa + ".2001";
+    const std::string cfpro =
+        std::string(gabinete.funcao) + "." + gabinete.subfuncao + "." + gabinete.programa + ".2001";
     insertRows(ctx.tx, "DESDIS",
                {"FICHA", "EMPRESA", "PODER", "ORGAO", "UNIDADE", "CODLO", "EXTRA", "FUNCAO", "SUBFUNCAO", "PROGRAMA",
                 "PROJATIV", "CFPRO", "CATEC", "CATEGORIA", "GRUPO", "MODALIDADE", "FONGRUPO", "FONCODIGO", "VINGRUPO",

@@ -30,8 +30,8 @@ protected:
         linhas("DESALD", {"FICHA", "DTLAN", "VALOR", "IE", "DECRETO"},
                {{ficha, date(2018, mes, dia), money(valor), ie, decreto}});
     }
-    std::vector<std::string> aoc(const std::string& mes, int entidade = 1) {
-        return gera("AOC", &AOC, kLayoutAOC, mes, entidade);
+    std::vector<std::string> aoc(int mes, int entidade = 1) {
+        return gera(&AOC, kLayoutAOC, mes, entidade);
     }
 };
 
@@ -97,10 +97,10 @@ TEST_F(AocTest, ActionsAmendmentsLawsAndDecreesOfTheMonth) {
         "94" "001318" "06032018" "0000021000,00" "2" + std::string(50, ' ') + "000024",
         trailer(86, 25),
     };
-    EXPECT_EQ(aoc("03"), esperado);
+    EXPECT_EQ(aoc(3), esperado);
     EXPECT_TRUE(log().empty());
     // The chamber does not send the file, though its amendments are in the prefeitura's.
-    EXPECT_EQ(aoc("03", 2), std::vector<std::string>{trailer(86, 1)});
+    EXPECT_EQ(aoc(3, 2), std::vector<std::string>{trailer(86, 1)});
 }
 
 TEST_F(AocTest, AmendmentTypeByLineAndKind) {
@@ -139,7 +139,7 @@ TEST_F(AocTest, AmendmentTypeByLineAndKind) {
     }
 
     std::vector<std::string> tipos, ordens;
-    for (const std::string& l : aoc("03")) {
+    for (const std::string& l : aoc(3)) {
         if (!l.starts_with("11")) continue;
         ordens.push_back(l.substr(33, 3));
         tipos.push_back(l.substr(19, 4) + ":" + l.substr(36, 2));

@@ -1,12 +1,10 @@
 #include "export/monthly/contabil_fixture.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "base/funcoes.h"
 #include "base/utf8.h"
 #include "db/paths.h"
-#include "export/engine/run_context.h"
 #include "support/tavudb_fixture.h"
 
 namespace lurpa::exporter::test {
@@ -30,9 +28,11 @@ fs::path instala(const fs::path& pasta) {
 
 }  // namespace
 
-std::string trailer(int largura, int seq) { return "99" + std::string(static_cast<std::size_t>(largura - 8), ' ') + StrZero(std::to_string(seq), 6); }
+std::string trailer(int largura, int seq) {
+    return "99" + std::string(static_cast<std::size_t>(largura - 8), ' ') + StrZero(std::to_string(seq), 6);
+}
 
-ContabilTest::ContabilTest() : dm_(instala(pasta_.path())), arqs_(dm_, observer_) {
+ContabilTest::ContabilTest() : dm_(instala(pasta_.path())), gerador_(dm_, pasta_.path() / "TXT") {
     banco_.emplace(db::Attachment::open(lurpa::test::localParams(pasta_.path() / "ARQ2018" / "TAVU2018.FDB")));
     linhas("CADCLI", {"MEXER", "EST", "EMPRESA", "COD_MUNIC"}, {{"2018", "GO", 1, "0987"}});
     linhas("TABEMPRESA", {"EMPRESA", "NOME", "TIPO", "CODAUDESP"}, {{1, "PREFEITURA", 1, 1}, {2, "CÂMARA", 2, 2}});
@@ -55,29 +55,13 @@ void ContabilTest::executa(const std::string& sql) {
     tx.commit();
 }
 
-std::vector<std::string> ContabilTest::gera(const char* codigo, Generator gerador, const LayoutArquivo& layout,
-                                            const std::string& mes, int entidade) {
-    const RunContext ctx = contextoDaEscolha("MENSAL", mes, std::to_string(entidade), pasta_.path() / "TXT", false);
-    arqs_.Gera_arquivos(ctx, {{codigo, gerador, &layout}});
-    std::ifstream in(pasta_.path() / "TXT" / (codigo + mes + "18.txt"), std::ios::binary);
-    if (!in) {
-        std::string caixas;
-        for (const MessageBox& m : mensagens_.shown) caixas += " [" + m.text + "]";
-        ADD_FAILURE() << codigo << ": no file; the run said" << caixas;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::vector<std::string> ContabilTest::gera(Generator gerador, const LayoutArquivo& layout, int mes, int entidade) {
+    gerador_.ctx.entidade = entidade;
+    gerador_.roda(gerador, mes);
     std::vector<std::string> linhas;
-    std::size_t inicio = 0;
-    while (inicio < bytes.size()) {
-        const std::size_t fim = bytes.find("\r\n", inicio);
-        if (fim == std::string::npos) {
-            ADD_FAILURE() << codigo << ": the last line does not end with CR LF";
-            break;
-        }
-        const std::string linha = bytes.substr(inicio, fim - inicio);
-        EXPECT_EQ(linha.size(), static_cast<std::size_t>(layout.largura)) << codigo << " line " << linhas.size() + 1;
+    for (const std::string& linha :
+         gerador_.linhas(gerador_.ctx.nomeMensal(layout.codigo), static_cast<std::size_t>(layout.largura))) {
         linhas.push_back(cp1252ToUtf8(linha));
-        inicio = fim + 2;
     }
     return linhas;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A small accounting database for the budget, register and ledger files (AOC, DMR, DCL, DIC,
-// PAR, AAL, PCT, LNC): an installation folder with its TAVU.INI and a fresh TAVU2018.FDB, and a
-// whole monthly run of one file through the export module, as the user would start it.
+// PAR, AAL, PCT, LNC): an installation folder with its TAVU.INI and a fresh TAVU2018.FDB, and
+// one file's generator run on it as the monthly run would call it.
 //
 // Every case starts with the client record (fiscal year 2018, the prefeitura as its entity),
 // two entities — 1, the prefeitura (type 1, the court's organ 1), and 2, the chamber (type 2,
@@ -17,9 +17,7 @@
 #include "db/firebird.h"
 #include "db/tdm.h"
 #include "demo/rows.h"
-#include "export/engine/recording_observer.h"
-#include "export/engine/tdmarqs.h"
-#include "support/recording_messenger.h"
+#include "export/engine/generator_harness.h"
 #include "support/temp_dir.h"
 
 namespace lurpa::exporter::test {
@@ -35,20 +33,17 @@ protected:
                 const std::vector<tavudb::demo::Row>& linhas);
     void executa(const std::string& sql);
 
-    // Runs the monthly delivery of the one file for the month ("03") and the entity, and answers
-    // the file's lines (UTF-8, without CR LF), after checking that every line has the file's
-    // width and ends with CR LF.
-    std::vector<std::string> gera(const char* codigo, Generator gerador, const LayoutArquivo& layout,
-                                  const std::string& mes, int entidade = 1);
+    // Runs the file's generator for the month (1-12) and the entity, and answers the file's
+    // lines (UTF-8, without CR LF), after checking that every line has the file's width and
+    // ends with CR LF.
+    std::vector<std::string> gera(Generator gerador, const LayoutArquivo& layout, int mes, int entidade = 1);
 
-    const std::vector<LogEntry>& log() const { return arqs_.CdsLog(); }
+    const std::vector<LogEntry>& log() const { return gerador_.log(); }
 
     lurpa::test::TempDir pasta_;
-    lurpa::test::RecordingMessenger mensagens_;
     std::optional<db::Attachment> banco_;
     db::TDM dm_;
-    lurpa::test::RecordingObserver observer_;
-    TDMArqs arqs_;
+    lurpa::test::GeradorIsolado gerador_;
 };
 
 // The trailer line of a file whose lines are `largura` wide, at line `seq`.

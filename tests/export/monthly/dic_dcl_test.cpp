@@ -17,14 +17,14 @@ protected:
                {{1, "CAIXA ECONÔMICA FEDERAL", "01", "00.360.305/0001-04", "N", nullptr},
                 {2, "BANCO EXTERIOR", "01", "11.111.111/0001-11", "S", "4420019"},
                 {3, "JOSÉ DA SILVA", "03", "123.456.789-01", "N", nullptr}});
-        linhas("NORVA_DIC",
-               {"CODDIC", "DESCRICAO", "EMPRESA", "PODER", "ORGAO", "UNIDADE", "TPLANCAMENTO", "LEI", "DTLEI",
-                "CODIF", "VLCONTRATO", "VLSALDOANT"},
-               {{0, "A", 1, "01", "02", "001", "07", 1150, date(2017, 5, 10), 1, money("480000.00"), money("360000.00")},
-                {0, "B", 1, "01", "02", "001", "04", 1210, date(2016, 8, 20), 2, money("2000000.00"),
-                 money("1750000.00")},
-                {0, "C", 1, "01", "02", "001", "03", 980, date(2015, 3, 2), 3, money("300000.00"), money("120000.00")},
-                {0, "D", 2, "02", "01", "001", "10", 77, date(2015, 3, 2), 1, money("1.00"), money("1.00")}});
+        linhas(
+            "NORVA_DIC",
+            {"CODDIC", "DESCRICAO", "EMPRESA", "PODER", "ORGAO", "UNIDADE", "TPLANCAMENTO", "LEI", "DTLEI", "CODIF",
+             "VLCONTRATO", "VLSALDOANT"},
+            {{0, "A", 1, "01", "02", "001", "07", 1150, date(2017, 5, 10), 1, money("480000.00"), money("360000.00")},
+             {0, "B", 1, "01", "02", "001", "04", 1210, date(2016, 8, 20), 2, money("2000000.00"), money("1750000.00")},
+             {0, "C", 1, "01", "02", "001", "03", 980, date(2015, 3, 2), 3, money("300000.00"), money("120000.00")},
+             {0, "D", 2, "02", "01", "001", "10", 77, date(2015, 3, 2), 1, money("1.00"), money("1.00")}});
         // The database numbers the debts 1 to 4.
         linhas("NORVA_DIC_DETALHE", {"CODDIC", "MESREF", "TPDETALHE", "VLRDETALHE"},
                {{1, "00", "01", money("999.00")},  // before January: not a month of the year
@@ -55,15 +55,21 @@ TEST_F(DicTest, DebtsWithTheirBalancesAndTheMonthsMovements) {
             "0000000000,00" "0000120000,00" "000003",
         trailer(216, 4),
     };
-    EXPECT_EQ(gera("DIC", &DIC, kLayoutDIC, "03"), esperado);
+    EXPECT_EQ(gera(&DIC, kLayoutDIC, 3), esperado);
 }
 
 TEST_F(DicTest, JanuaryStartsFromTheYearsOpeningBalance) {
-    const std::vector<std::string> linhas = gera("DIC", &DIC, kLayoutDIC, "01");
+    const std::vector<std::string> linhas = gera(&DIC, kLayoutDIC, 1);
     ASSERT_EQ(linhas.size(), 4u);
     // balance before, contract, amortization (January's), ..., balance after: the amounts end the line
-    EXPECT_EQ(linhas[0].substr(linhas[0].size() - 6 - 91, 91), "0000360000,00" "0000480000,00" "0000010000,00" "0000000000,00"
-                                         "0000000000,00" "0000000000,00" "0000349001,00");
+    EXPECT_EQ(linhas[0].substr(linhas[0].size() - 6 - 91, 91),
+              "0000360000,00"
+              "0000480000,00"
+              "0000010000,00"
+              "0000000000,00"
+              "0000000000,00"
+              "0000000000,00"
+              "0000349001,00");
 }
 
 TEST_F(ContabilTest, DclWritesTheComplementsOfTheMonth) {
@@ -81,7 +87,7 @@ TEST_F(ContabilTest, DclWritesTheComplementsOfTheMonth) {
         "0000000000,01" "000001",
         trailer(90, 2),
     };
-    EXPECT_EQ(gera("DCL", &DCL, kLayoutDCL, "03"), esperado);
+    EXPECT_EQ(gera(&DCL, kLayoutDCL, 3), esperado);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ protected:
         movimento(seq, 3, 5, evtce, "621100000", "10.00", "0", colunas, valores);
         movimento(seq, 3, 5, evtce, "621200000", "0", "10.00", colunas, valores);
     }
-    std::vector<std::string> lnc(const std::string& mes) { return gera("LNC", &LNC, kLayoutLNC, mes); }
+    std::vector<std::string> lnc(int mes) { return gera(&LNC, kLayoutLNC, mes); }
 
     int item_ = 0;
 };
@@ -73,7 +73,7 @@ TEST_F(LncTest, EntryWithItsDebitAndCreditLines) {
             chaveReceita + filler + "000003",
         trailer(kLargura, 4),
     };
-    EXPECT_EQ(lnc("03"), esperado);
+    EXPECT_EQ(lnc(3), esperado);
     EXPECT_TRUE(log().empty());
 }
 
@@ -88,7 +88,8 @@ TEST_F(LncTest, LinkKeyOfEachDetailType) {
            {{4, 1, "01.03.001", "001", "1234", "98765", "1"}, {2, 1, "01.02.001", "104", "0987", "12.345-6", "X"}});
     linhas("DESCON_DETALHE", {"CONTA", "CONTAD", "BALCO_TCE", "FONGRUPO", "FONCODIGO", "VINGRUPO"},
            {{4, 1, "114110901", "1", "00", "000"}, {2, 1, "111110201", "2", "00", "501"}});
-    linhas("TRANSFERENCIA", {"CONTAORIGEM", "CONTADORIGEM", "CONTADESTINO", "CONTADDESTINO", "DTLAN", "VALOR", "NTRANSF"},
+    linhas("TRANSFERENCIA",
+           {"CONTAORIGEM", "CONTADORIGEM", "CONTADESTINO", "CONTADDESTINO", "DTLAN", "VALOR", "NTRANSF"},
            {{4, 1, 2, 1, date(2018, 3, 5), money("10.00"), 31}});
 
     const std::vector<std::string_view> acao = {"CDPROGRAMA", "CDFUNCAO", "CDSUBFUNCAO", "CDPROJATIV"};
@@ -144,10 +145,11 @@ TEST_F(LncTest, LinkKeyOfEachDetailType) {
          chave("01" "02" "001" "1234" "000000098765" "1" "04" "200501" "01" "104" "0987" "000000123456" "01")},
         {"99", {}, {}, semChave()},  // a type the court does not know
     };
-    for (std::size_t i = 0; i < casos.size(); ++i) lancamento(static_cast<int>(i) + 1, casos[i].tipo, casos[i].colunas, casos[i].valores);
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        lancamento(static_cast<int>(i) + 1, casos[i].tipo, casos[i].colunas, casos[i].valores);
 
     std::vector<std::string> chaves;
-    for (const std::string& l : lnc("03")) {
+    for (const std::string& l : lnc(3)) {
         if (l.starts_with("11") && l[48] == 'D') chaves.push_back(l.substr(65, 2) + ":" + l.substr(67, 150));
     }
     std::vector<std::string> esperado;
@@ -164,7 +166,7 @@ TEST_F(LncTest, IncompleteDetailIsLoggedForEachLineAndWritten) {
     lancamento(2, "15", {"CHAVE"}, {"999"});
     lancamento(3, nullptr);
 
-    const std::vector<std::string> linhas = lnc("03");
+    const std::vector<std::string> linhas = lnc(3);
     ASSERT_EQ(linhas.size(), 10u);
     struct Esperado {
         const char* erro;
@@ -215,14 +217,20 @@ TEST_F(LncTest, ClosingEntriesOnlyInDecemberAndLinesSummingToZeroLeftOut) {
         }
         return r;
     };
-    const std::vector<std::string> marco = lnc("03");
+    const std::vector<std::string> marco = lnc(3);
     EXPECT_EQ(resumo(marco), (std::vector<std::string>{"0000000000001 1", "0000000000001 621100000 D",
                                                        "0000000000001 621200000 C", "0000000000002 2",
                                                        "0000000000002 111110201 C"}));
     // A bank account of class 1 takes its financial indicator.
-    EXPECT_THAT(marco[4], ::testing::StartsWith("11" "01" "0000000000002" "111110201" + std::string(21, '0') + "1" "C"));
+    EXPECT_THAT(marco[4], ::testing::StartsWith("11"
+                                                "01"
+                                                "0000000000002"
+                                                "111110201" +
+                                                std::string(21, '0') +
+                                                "1"
+                                                "C"));
 
-    const std::vector<std::string> dezembro = lnc("12");
+    const std::vector<std::string> dezembro = lnc(12);
     ASSERT_EQ(dezembro.size(), 4u);
     EXPECT_EQ(dezembro[0].substr(0, 36), "10" "01" "0000000000004" "12" "31122018" "3" "31122018");
 }

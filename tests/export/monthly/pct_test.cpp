@@ -34,8 +34,8 @@ std::string conta(const std::string& tipo, const char* codigo, const char* indic
                   const char* nivel, const std::string& titulo, const char* natureza, const char* tipoConta,
                   const char* indicadorPcasp) {
     const auto nd = [](const char* c) { return std::string(c) + std::string(30 - std::string(c).size(), '0'); };
-    return "12" + tipo + nd(codigo) + indicador + nd(superior) + nivel + titulo + std::string(100 - titulo.size(), ' ') +
-           natureza + tipoConta + codigo + indicadorPcasp;
+    return "12" + tipo + nd(codigo) + indicador + nd(superior) + nivel + titulo +
+           std::string(100 - titulo.size(), ' ') + natureza + tipoConta + codigo + indicadorPcasp;
 }
 
 TEST_F(PctTest, JanuaryBlockPerUnitTypeWithLevelsAndAccounts) {
@@ -59,25 +59,24 @@ TEST_F(PctTest, JanuaryBlockPerUnitTypeWithLevelsAndAccounts) {
         linha(conta(tipo, "621200000", "0", "621000000", "04", "RECEITA REALIZADA", "C", "A", "0"));
     }
     esperado.push_back(trailer(185, ++seq));
-    EXPECT_EQ(gera("PCT", &PCT, kLayoutPCT, "01"), esperado);
+    EXPECT_EQ(gera(&PCT, kLayoutPCT, 1), esperado);
 }
 
 TEST_F(PctTest, OtherMonthsAndFilesWithoutDataHoldTheTrailerAlone) {
     struct Caso {
-        const char* codigo;
         Generator gerador;
         const LayoutArquivo& layout;
-        const char* mes;
+        int mes;
     };
     const Caso casos[] = {
-        {"PCT", &PCT, kLayoutPCT, "02"},
-        {"PCT", &PCT, kLayoutPCT, "12"},
-        {"DMR", &DMR, kLayoutDMR, "03"},
-        {"AAL", &AAL, kLayoutAAL, "03"},
+        {&PCT, kLayoutPCT, 2},
+        {&PCT, kLayoutPCT, 12},
+        {&DMR, kLayoutDMR, 3},
+        {&AAL, kLayoutAAL, 3},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(gera(c.codigo, c.gerador, c.layout, c.mes), std::vector<std::string>{trailer(c.layout.largura, 1)})
-            << c.codigo << " " << c.mes;
+        EXPECT_EQ(gera(c.gerador, c.layout, c.mes), std::vector<std::string>{trailer(c.layout.largura, 1)})
+            << c.layout.codigo << " " << c.mes;
     }
 }
 
@@ -85,7 +84,7 @@ TEST_F(ContabilTest, ParOnlyWhenTheClientsEntityIsOfType8) {
     linhas("LDO_PROJECAO", {"EXER", "REPRE", "DEPRE", "RSPRE"},
            {{2018, money("98500000.00"), money("97200000.00"), money("1300000.00")},
             {2019, money("103400000.00"), money("101900000.00"), money("-1500000.00")}});
-    EXPECT_EQ(gera("PAR", &PAR, kLayoutPAR, "03"), std::vector<std::string>{trailer(62, 1)});
+    EXPECT_EQ(gera(&PAR, kLayoutPAR, 3), std::vector<std::string>{trailer(62, 1)});
 
     // The chamber becomes of type 8 and the client record's entity: the file is the same for
     // any entity and month of the run.
@@ -96,8 +95,8 @@ TEST_F(ContabilTest, ParOnlyWhenTheClientsEntityIsOfType8) {
         "10" "02" "2019" "0000103400000,00" "0000101900000,00" "-000001500000,00" "000002",
         trailer(62, 3),
     };
-    EXPECT_EQ(gera("PAR", &PAR, kLayoutPAR, "03"), esperado);
-    EXPECT_EQ(gera("PAR", &PAR, kLayoutPAR, "07"), esperado);
+    EXPECT_EQ(gera(&PAR, kLayoutPAR, 3), esperado);
+    EXPECT_EQ(gera(&PAR, kLayoutPAR, 7), esperado);
 }
 
 }  // namespace
