@@ -48,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Posicao{"CTB", "10", "Saldo Final", 68}, Posicao{"CTB", "11", "Saldo Final", 74},
                       Posicao{"CTB", "91", "Fonte de Recursos", 7}, Posicao{"TRB", "10", "Valor Transferido", 35},
                       Posicao{"TRB", "11", "Valor Transferido", 59}, Posicao{"TFR", "11", "Valor Transferido", 41},
-                      Posicao{"DFR", "10", "Descrição do Detalhamento", 8}),
+                      Posicao{"DFR", "10", "Descrição do Detalhamento", 8}, Posicao{"AOC", "10", "Saldo Atual", 33},
+                      Posicao{"AOC", "11", "Ordem na Data", 34}, Posicao{"AOC", "11", "Valor da Alteração", 39},
+                      Posicao{"AOC", "12", "Fonte de Recursos", 39}, Posicao{"AOC", "94", "Tipo de Crédito", 30},
+                      Posicao{"DCL", "10", "Receita de Privatização", 20}, Posicao{"DIC", "10", "Saldo Anterior", 120},
+                      Posicao{"DIC", "10", "Saldo Atual", 198}, Posicao{"PAR", "10", "Resultado", 41},
+                      Posicao{"PCT", "12", "Descrição da Conta", 68}, Posicao{"PCT", "12", "Conta PCASP", 170},
+                      Posicao{"LNC", "10", "Histórico", 37}, Posicao{"LNC", "11", "Chave do Arquivo", 68}),
     [](const auto& info) {
         std::string nome = std::string(info.param.arquivo) + info.param.registro + "_" + std::to_string(info.param.posicao);
         return nome;
