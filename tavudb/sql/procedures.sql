@@ -5,6 +5,7 @@
 
   Sections: liquidations and payments; revenue; commitments open at a date; text; stock;
   planning.
+  the program's registers.
 */
 
 /* ---------------------------------------------------------------------------------------
@@ -289,6 +290,23 @@ BEGIN
              :ANO1_FINAL, :ANO2_FINAL, :ANO3_FINAL, :ANO4_FINAL
     DO
         SUSPEND;
+END^
+
+SET TERM ; ^
+
+/* ---------------------------------------------------------------------------------------
+   The program's registers
+   --------------------------------------------------------------------------------------- */
+
+SET TERM ^ ;
+
+/* The debt window sends 0 for a new debt: the database gives it the next code. */
+CREATE TRIGGER NORVA_DIC_BI FOR NORVA_DIC
+ACTIVE BEFORE INSERT POSITION 0
+AS
+BEGIN
+    IF (NEW.CODDIC IS NULL OR NEW.CODDIC = 0) THEN
+        NEW.CODDIC = NEXT VALUE FOR GEN_NORVA_DIC;
 END^
 
 SET TERM ; ^

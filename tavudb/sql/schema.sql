@@ -17,6 +17,7 @@
    11. Planning laws, programmes and the budget proposal
    12. Creditors, procurements, contracts and public works
    13. Procurement
+   14. Budget amendments, debts, fiscal-responsibility complements and the court's chart
 
   A new subject gets a section of its own at the end; columns a new file family needs are
   added to the table where it stands. Surrogate keys are identity columns: rows may be
@@ -172,6 +173,7 @@ CREATE TABLE DESDIS (
     DOTAC        NUMERIC(15,2),         /* initial allocation */
     MODALIDADE   VARCHAR(2),
     VINGRUPO     VARCHAR(3),
+    CREDITO      VARCHAR(2),            /* kind of credit: 'OR' ordinary, 'ES' special, 'EX' extraordinary */
     CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );
 
@@ -213,6 +215,7 @@ CREATE TABLE DESPES (
     PROC         VARCHAR(20),           /* administrative process */
     CONTRATO     VARCHAR(12),           /* CONTRATOS.CODIGO */
     CODOBRA      INTEGER,               /* CADOBRA.NUMERO */
+    TRANSFENTIDADE INTEGER,             /* a transfer to another entity of the municipality */
     CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP),
     CONSTRAINT FK_DESPES_DESDIS FOREIGN KEY (FICHA) REFERENCES DESDIS (FICHA),
     CONSTRAINT FK_DESPES_DESPES FOREIGN KEY (PKEMPA) REFERENCES DESPES (PKEMP)
@@ -388,6 +391,7 @@ CREATE TABLE RECEIT (
     FICHADEDUZ   INTEGER,
     PKEMP        INTEGER,
     NUMSUB       INTEGER,
+    TRANSFENTIDADE INTEGER,             /* a transfer received from another entity */
     CONSTRAINT PK_RECEIT PRIMARY KEY (NLANC),
     CONSTRAINT FK_RECEIT_RECDIS FOREIGN KEY (FICHA) REFERENCES RECDIS (FICHA)
 );
@@ -415,6 +419,7 @@ CREATE TABLE TRANSFERENCIA (
     CONTADDESTINO  INTEGER NOT NULL,
     DTLAN          DATE,
     VALOR          NUMERIC(15,2),
+    NTRANSF        INTEGER,              /* the transfer's number, as the journal's key names it */
     CONSTRAINT PK_TRANSFERENCIA PRIMARY KEY (CODIGO),
     CONSTRAINT FK_TRANSFERENCIA_ORIGEM FOREIGN KEY (CONTAORIGEM, CONTADORIGEM)
         REFERENCES DESCON_DETALHE (CONTA, CONTAD),
@@ -484,6 +489,37 @@ CREATE TABLE CONDIA_TCE (
     DEBIT        NUMERIC(15,2) DEFAULT 0,
     CREDI        NUMERIC(15,2) DEFAULT 0,
     DISCRI       VARCHAR(500),
+    GRUPO        INTEGER,               /* pairs the debit and credit movements of an entry */
+    EVTCE        VARCHAR(2),
+    HISTO        VARCHAR(30),
+    HISTOTCE     VARCHAR(30),
+    ISF          VARCHAR(1),            /* 'F' financial, 'P' permanent; null: the account's */
+    UO           INTEGER,               /* the court's unit code */
+    CODRE        VARCHAR(20),
+    CDPROGRAMA   VARCHAR(4),
+    CDFUNCAO     VARCHAR(2),
+    CDSUBFUNCAO  VARCHAR(3),
+    CDPROJATIV   VARCHAR(4),
+    CDCATEC      VARCHAR(20),
+    NDOC         INTEGER,               /* commitment number */
+    DTREF        DATE,
+    NUMLIQ       INTEGER,
+    NUMLIQA      INTEGER,
+    DATA_XML     DATE,
+    NDOC_TIPO    VARCHAR(1),
+    RECEIT       INTEGER,               /* RECEIT.NLANC */
+    ORDPGSEQ     INTEGER,
+    FICHA_DES    INTEGER,
+    FICHA_REC    INTEGER,
+    PKEMP        INTEGER,
+    CODIF        INTEGER,
+    CONTRATO     VARCHAR(20),
+    ANO_CONTRATO INTEGER,
+    BANCO        VARCHAR(5),
+    AGENCIA      VARCHAR(10),
+    CONTA_XML    VARCHAR(20),
+    DVCONTA_XML  VARCHAR(2),
+    CONTA_TIPO   VARCHAR(2),
     CONSTRAINT PK_CONDIA_TCE PRIMARY KEY (UG, SEQUENCIA, ITEM)
 );
 
@@ -578,6 +614,16 @@ CREATE TABLE CENTROCUSTO (
 CREATE TABLE CONPLA_TCE (
     BALCO        VARCHAR(20) NOT NULL,
     TITCO        VARCHAR(200),
+    N1                       VARCHAR(20),
+    N2                       VARCHAR(20),
+    N3                       VARCHAR(20),
+    N4                       VARCHAR(20),
+    N5                       VARCHAR(20),
+    N6                       VARCHAR(20),
+    N7                       VARCHAR(20),
+    TIPO                     VARCHAR(1),
+    D_C                      VARCHAR(1),
+    IDENTIFICADOR_SUP_FINAN  VARCHAR(1),
     CONSTRAINT PK_CONPLA_TCE PRIMARY KEY (BALCO)
 );
 
@@ -642,6 +688,8 @@ CREATE TABLE PPA_CADASTRO (
     VEICPUBL     VARCHAR(300),
     DTPUBL       DATE,
     DTINIALT     DATE,
+    DECRETO      INTEGER,
+    EXERCDECRETO VARCHAR(4),
     CONSTRAINT PK_PPA_CADASTRO PRIMARY KEY (CODIGO)
 );
 
@@ -1174,4 +1222,113 @@ CREATE TABLE PARECERLIC (
     PARECERRESPDOC    VARCHAR(14),
     PARECERRESPTPDOC  VARCHAR(1),
     CONSTRAINT PK_PARECERLIC PRIMARY KEY (NUMLIC, SESSAO, CODPARECER)
+);
+
+/* ---------------------------------------------------------------------------------------
+   14. Budget amendments, debts, fiscal-responsibility complements and the court's chart
+       Read by the monthly files AOC (DESALD, CADDECRETO, AUTORCAM, DESORC, PARAMORC,
+       PPA_CADASTRO), DIC (NORVA_DIC, NORVA_DIC_DETALHE, DESFOR), DCL (NORVA_DCL), PAR
+       (LDO_PROJECAO), PCT (CONPLA_TCE) and LNC (CONPLA_TCE, DESFOR, TRANSFENTIDADE, with
+       the journal of section 7). The NORVA_* tables are the program's own registers.
+   --------------------------------------------------------------------------------------- */
+
+/* Laws authorising budget credits: AUTPERC is the percentage of the budget a law
+   authorises; LEI_REMANEJAMENTO = 'S' marks the law that authorises reallocations. */
+CREATE TABLE AUTORCAM (
+    LEI                INTEGER NOT NULL,
+    DTLEI              DATE,
+    AUTPERC            NUMERIC(7,4),
+    LEI_REMANEJAMENTO  VARCHAR(1) DEFAULT 'N',
+    CONSTRAINT PK_AUTORCAM PRIMARY KEY (LEI)
+);
+
+/* Budget decrees: the decree's own number DECRETONUM and date DTLAN, and the law
+   authorising it with its date. */
+CREATE TABLE CADDECRETO (
+    DECRETO      INTEGER NOT NULL,
+    DECRETONUM   INTEGER,
+    LEI          VARCHAR(10),
+    DTLEI        DATE,
+    DTLAN        DATE,
+    CONSTRAINT PK_CADDECRETO PRIMARY KEY (DECRETO)
+);
+
+/* Amendments of the expense budget, line by line: VALOR is signed (a negative amendment
+   reduces the line); IE the kind of amendment (1 to 4 credits, 8 and 9 reallocations). */
+CREATE TABLE DESALD (
+    NLANC        INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    FICHA        INTEGER NOT NULL,
+    DTLAN        DATE,
+    VALOR        NUMERIC(15,2),
+    IE           SMALLINT,
+    DECRETO      INTEGER,
+    CONSTRAINT PK_DESALD PRIMARY KEY (NLANC),
+    CONSTRAINT FK_DESALD_DESDIS FOREIGN KEY (FICHA) REFERENCES DESDIS (FICHA)
+);
+CREATE INDEX IDX_DESALD_DECRETO ON DESALD (DECRETO);
+
+/* Revenue and expense projections of the budget guidelines law, by year. */
+CREATE TABLE LDO_PROJECAO (
+    EXER         INTEGER NOT NULL,
+    REPRE        NUMERIC(15,2),       /* revenue */
+    DEPRE        NUMERIC(15,2),       /* expense */
+    RSPRE        NUMERIC(15,2),       /* result */
+    CONSTRAINT PK_LDO_PROJECAO PRIMARY KEY (EXER)
+);
+
+/* Transfers of money to another entity of the municipality. */
+CREATE TABLE TRANSFENTIDADE (
+    TRANSFENTIDADE   INTEGER NOT NULL,
+    ENTIDADEORIGEM   INTEGER,
+    ENTIDADEDESTINO  INTEGER,
+    CONSTRAINT PK_TRANSFENTIDADE PRIMARY KEY (TRANSFENTIDADE)
+);
+
+/* Consolidated debts (the program's register): the debt's entity and unit, the court's
+   debt type ('01' to '11'), the authorising law, the creditor (DESFOR.CODIF), the initial
+   value and the balance at the start of the year. A new debt gets its code from the
+   database (trigger NORVA_DIC_BI). */
+CREATE TABLE NORVA_DIC (
+    CODDIC        INTEGER NOT NULL,
+    DESCRICAO     VARCHAR(255),
+    EMPRESA       INTEGER NOT NULL,
+    PODER         VARCHAR(2) NOT NULL,
+    ORGAO         VARCHAR(3) NOT NULL,
+    UNIDADE       VARCHAR(3) NOT NULL,
+    TPLANCAMENTO  VARCHAR(2),
+    LEI           INTEGER,
+    DTLEI         DATE,
+    CODIF         INTEGER,
+    VLCONTRATO    NUMERIC(18,2),
+    VLSALDOANT    NUMERIC(18,2),
+    CONSTRAINT PK_NORVA_DIC PRIMARY KEY (CODDIC)
+);
+CREATE SEQUENCE GEN_NORVA_DIC;
+
+/* The movements of a debt by month: '01' amortization, '02' cancellation, '03'
+   encampment, '04' update. */
+CREATE TABLE NORVA_DIC_DETALHE (
+    CODIGO       INTEGER GENERATED BY DEFAULT AS IDENTITY,
+    CODDIC       INTEGER NOT NULL,
+    MESREF       VARCHAR(2) NOT NULL,
+    TPDETALHE    VARCHAR(2),
+    VLRDETALHE   NUMERIC(18,2),
+    CONSTRAINT PK_NORVA_DIC_DETALHE PRIMARY KEY (CODIGO)
+);
+CREATE INDEX IDX_NORVA_DIC_DETALHE_CODDIC ON NORVA_DIC_DETALHE (CODDIC);
+
+/* The fiscal-responsibility complement (the program's register): six amounts per entity,
+   unit and month. */
+CREATE TABLE NORVA_DCL (
+    EMPRESA            INTEGER NOT NULL,
+    PODER              VARCHAR(2) NOT NULL,
+    ORGAO              VARCHAR(3) NOT NULL,
+    UNIDADE            VARCHAR(3) NOT NULL,
+    MESREF             VARCHAR(2) NOT NULL,
+    VLCONCGARANTIA     NUMERIC(18,2),
+    VLRECPRIVAT        NUMERIC(18,2),
+    VLINCCONTRIB       NUMERIC(18,2),
+    VLINCCONCINST      NUMERIC(18,2),
+    VLINSCRPNINCCONTR  NUMERIC(18,2),
+    VLINSCRPNINCINST   NUMERIC(18,2)
 );

@@ -28,6 +28,7 @@ constexpr Subject kSubjects[] = {
     demo::addPlanning,
     demo::addCommitments,
     demo::addProcurement,
+    demo::addBudgetAmendments, demo::addRegisters,     demo::addCourtLedger,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

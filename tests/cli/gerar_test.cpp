@@ -57,7 +57,9 @@ TEST_F(GerarTest, BadUseIsAUsageErrorFoundBeforeTheRun) {
     for (const auto& args : casos) {
         std::string linha;
         for (const auto& a : args) linha += a + " ";
-        EXPECT_THROW(gerar(args), UsageError) << linha;
+        auto comIni = args;
+        comIni.insert(comIni.end(), {"--ini", db::utf8FromPath(tavu_.iniFile())});
+        EXPECT_THROW(cli::gerar(comIni), UsageError) << linha;
     }
 }
 

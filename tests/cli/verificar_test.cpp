@@ -40,14 +40,15 @@ protected:
 
 TEST_F(VerificarTest, TheDemosDeliveryPassesAsAFolderAndAsItsArchive) {
     const std::string tudoCerto =
-        "ARE0118.txt: OK\nCTB0118.txt: OK\nDFR0118.txt: OK\nIDE.TXT: OK\nISI0118.txt: OK\nORGAO.TXT: OK\n"
-        "REC0118.txt: OK\nTFR0118.txt: OK\nTRB0118.txt: OK\nUOC0118.txt: OK\n"
-        "10 arquivos verificados, sem problemas.\n";
+        "AAL0118.txt: OK\nAOC0118.txt: OK\nARE0118.txt: OK\nCTB0118.txt: OK\nDCL0118.txt: OK\nDFR0118.txt: OK\n"
+        "DIC0118.txt: OK\nDMR0118.txt: OK\nIDE.TXT: OK\nISI0118.txt: OK\nLNC0118.txt: OK\nORGAO.TXT: OK\n"
+        "PAR0118.txt: OK\nPCT0118.txt: OK\nREC0118.txt: OK\nTFR0118.txt: OK\nTRB0118.txt: OK\nUOC0118.txt: OK\n"
+        "18 arquivos verificados, sem problemas.\n";
     EXPECT_EQ(verificar(test::demoDelivery()), 0);
     EXPECT_EQ(saida_, tudoCerto);
     EXPECT_EQ(verificar(test::demoDelivery() / "NORVA_MENSAL_1_01.zip"), 0);
     EXPECT_NE(saida_.find("TRB0118.txt: OK\n"), std::string::npos) << saida_;
-    EXPECT_NE(saida_.find("10 arquivos verificados, sem problemas.\n"), std::string::npos) << saida_;
+    EXPECT_NE(saida_.find("18 arquivos verificados, sem problemas.\n"), std::string::npos) << saida_;
 }
 
 TEST_F(VerificarTest, AnArchiveWithADamagedFileExitsWithOneAndIsNotRewritten) {

@@ -90,7 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Posicao{"RPL", "20", "email", 310}, Posicao{"HBL", "10", "dtHabilitacao", 914},
                       Posicao{"JGL", "10", "unidade", 322}, Posicao{"HML", "30", "dtAdjudicacao", 46},
                       Posicao{"PRL", "10", "email", 253}, Posicao{"ARP", "10", "email", 592},
-                      Posicao{"DSI", "14", "quantidade", 277}, Posicao{"DSI", "15", "nroCNDT", 254}),
+                      Posicao{"DSI", "14", "quantidade", 277}, Posicao{"DSI", "15", "nroCNDT", 254},
+                      Posicao{"AOC", "10", "Saldo Atual", 33},
+                      Posicao{"AOC", "11", "Ordem na Data", 34}, Posicao{"AOC", "11", "Valor da Alteração", 39},
+                      Posicao{"AOC", "12", "Fonte de Recursos", 39}, Posicao{"AOC", "94", "Tipo de Crédito", 30},
+                      Posicao{"DCL", "10", "Receita de Privatização", 20}, Posicao{"DIC", "10", "Saldo Anterior", 120},
+                      Posicao{"DIC", "10", "Saldo Atual", 198}, Posicao{"PAR", "10", "Resultado", 41},
+                      Posicao{"PCT", "12", "Descrição da Conta", 68}, Posicao{"PCT", "12", "Conta PCASP", 170},
+                      Posicao{"LNC", "10", "Histórico", 37}, Posicao{"LNC", "11", "Chave do Arquivo", 68}),
     [](const auto& info) {
         std::string nome = std::string(info.param.arquivo) + info.param.registro + "_" + std::to_string(info.param.posicao);
         if (info.param.entrega == Entrega::Planejamento) nome += "_LOA";

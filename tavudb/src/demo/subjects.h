@@ -50,5 +50,17 @@ void addCommitments(DemoContext& ctx);
 // auction by item, a price taking by lot, a price-record adhesion, a waiver and a
 // non-requirement homologated in March, one homologated in April and one not concluded.
 void addProcurement(DemoContext& ctx);
+// DESALD, CADDECRETO, AUTORCAM, PARAMORC, DESORC and PPA_CADASTRO: the budget amendments of
+// February and March, the decrees and laws behind them, with two lines opened in March (a
+// special credit and a line of a new modality); the modality, credit kind and detail code of
+// every budget line (demo/ledger.cpp).
+void addBudgetAmendments(DemoContext& ctx);
+// DESFOR, NORVA_DIC, NORVA_DIC_DETALHE, NORVA_DCL and LDO_PROJECAO: the debt register and its
+// movements, the fiscal-responsibility complements and the guidelines law's projections.
+void addRegisters(DemoContext& ctx);
+// CONPLA_TCE, and March's journal of the prefeitura with the court's detailing of each entry
+// (revenue, commitment, liquidation, payment, retention, bank, transfer), numbered; with the
+// extra-budgetary account of the retention and the transfers' numbers.
+void addCourtLedger(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "db/paths.h"
 #include "support/temp_dir.h"
@@ -73,13 +74,24 @@ TEST_F(ArchiveTest, ReplacesAnOlderArchive) {
     ASSERT_EQ(readArchive(archive_).size(), 1u);
 }
 
-TEST_F(ArchiveTest, FailureIsReportedAndLeavesNoArchive) {
-    std::ofstream(archive_) << "an older delivery";  // must not pass for this run's archive
+TEST_F(ArchiveTest, FailureIsReportedAndLeavesNoNewArchive) {
+    std::ofstream(archive_) << "an older delivery";  // the run removes it before writing anything
     const std::vector<std::string> files = {write("IDE.TXT", "10\r\n"), db::utf8FromPath(dir_.path() / "nao_existe.txt")};
     const ResultadoZip r = ZIP(files, archive_, false);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.motivo, "");
-    EXPECT_TRUE(folderContents().empty()) << folderContents().front();
+    EXPECT_EQ(folderContents(), (std::vector<std::string>{"IDE.TXT", "NORVA_MENSAL_1_03.zip"}));  // no temporary
+    std::ifstream in(archive_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older delivery");
+}
+
+TEST_F(ArchiveTest, WhatAnInterruptedArchiveLeftIsRemovedWithTheArchive) {
+    std::ofstream(archive_) << "an older delivery";
+    std::ofstream(archive_ + ".tmp") << "x";
+    std::ofstream(archive_ + ".tmp.a1B2c3") << "x";
+    write("IDE.TXT", "10\r\n");
+    removeArquivoCompactado(archive_);
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"IDE.TXT"});
 }
 
 TEST_F(ArchiveTest, AFolderThatDoesNotExistIsAFailure) {

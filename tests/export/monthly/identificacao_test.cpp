@@ -197,6 +197,7 @@ TEST_F(IdentificacaoTest, AMobileWithItsAreaCodeIsWrittenWithEightDigitsAndAWarn
                           Caso{"62", "32415678", "6232415678", ""},               // a landline fits
                           Caso{"62", "878765432", "2878765432", "M.TAM.0001"}}) { // 11 digits, not a mobile
         exec("DELETE FROM RESPONSAVEIS");
+        const std::size_t antes = log().size();
         exec("INSERT INTO RESPONSAVEIS (EMPRESA, TIPO_RESP, NOME, CPF, DATA_INICIO, DATA_FIM, DDDFONE, FONE) "
              "VALUES (1, '1 - Prefeito', 'MARIA', '27481593060', ?, ?, ?, ?)",
              {kInicio2017, kFim2020, std::string(c.ddd), std::string(c.fone)});
@@ -205,10 +206,10 @@ TEST_F(IdentificacaoTest, AMobileWithItsAreaCodeIsWrittenWithEightDigitsAndAWarn
         EXPECT_EQ(campo(lines.at(0), 298, 10), c.gravado) << c.fone;
         const auto& entradas = log();
         if (std::string(c.erro).empty()) {
-            EXPECT_TRUE(entradas.empty()) << c.fone;
+            EXPECT_EQ(entradas.size(), antes) << c.fone;
             continue;
         }
-        ASSERT_FALSE(entradas.empty()) << c.fone;
+        ASSERT_GT(entradas.size(), antes) << c.fone;
         EXPECT_EQ(entradas.back().erro, c.erro);
         EXPECT_EQ(entradas.back().linha, 1);
         if (entradas.back().erro == "M.FONE.0001") {

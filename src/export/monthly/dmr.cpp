@@ -1,0 +1,34 @@
+// DMR: a file of the monthly balance that the accounting database has no data for. Its query
+// reads the client record of a fiscal year that cannot exist, so the file is its trailer alone;
+// a row that came would be written with every field empty.
+
+#include "export/monthly/monthly.h"
+
+namespace lurpa::exporter {
+
+namespace {
+
+constexpr auto kCampos10 = std::to_array<Campo>({
+    {"Campo 2", Tipo::N, 2},
+    {"Campo 3", Tipo::N, 1},
+    {"Campo 4", Tipo::N, 8},
+    {"Data 1", Tipo::DSBarra, 8},
+    {"Data 2", Tipo::DSBarra, 8},
+});
+constexpr Registro kRegistro10{"10", kCampos10};
+static_assert(kRegistro10.largura() == 35);
+constexpr Registro kRegistros[] = {kRegistro10};
+
+}  // namespace
+
+constexpr LayoutArquivo kLayoutDMR{"DMR", Entrega::Mensal, 35, kRegistros};
+static_assert(kLayoutDMR.consistente());
+
+void DMR(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayoutDMR, g.ctx.nomeMensal("DMR"));
+    const db::DataSet nenhum = g.db.SQL("SELECT * FROM CADCLI WHERE MEXER = '-1'");
+    for (std::size_t i = 0; i < nenhum.size(); ++i) g.arq.grava(kRegistro10, {"", "", "", "", ""});
+    g.arq.Fechar_Arquivo();
+}
+
+}  // namespace lurpa::exporter
