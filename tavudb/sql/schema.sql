@@ -665,6 +665,8 @@ CREATE TABLE VEICULO (
 /* The fleet files find a vehicle's requisition items by its plate. */
 CREATE INDEX IDX_ICADREQ_PLACA ON ICADREQ (PLACA);
 CREATE INDEX IDX_REQUI_DTPAG ON REQUI (DTPAG);
+
+/* ---------------------------------------------------------------------------------------
    11. Planning laws, programmes and the budget proposal
        Read by the planning delivery ("PPA - LDO - LOA"): IDE, LPP and LDO (PPA_CADASTRO),
        PRO and AMP (TABPROGRAMA, TABPROJATIV, PPA_PROGRAMA, PPA_METAS and, through the
@@ -810,6 +812,9 @@ CREATE TABLE DESORC (
     FONCODIGO    VARCHAR(2),
     DOTAC        NUMERIC(15,2),
     CONSTRAINT PK_DESORC PRIMARY KEY (FICHA)
+);
+
+/* ---------------------------------------------------------------------------------------
    12. Creditors, procurements, contracts and public works
        Read by the commitment and liquidation files (EMP, ANL, EOC, LQD, ALQ), the works
        register (COB) and the contracts file (CON).
