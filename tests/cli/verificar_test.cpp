@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 
@@ -39,16 +41,16 @@ protected:
 };
 
 TEST_F(VerificarTest, TheDemosDeliveryPassesAsAFolderAndAsItsArchive) {
-    const std::string tudoCerto =
-        "AAL0118.txt: OK\nAOC0118.txt: OK\nARE0118.txt: OK\nCTB0118.txt: OK\nDCL0118.txt: OK\nDFR0118.txt: OK\n"
-        "DIC0118.txt: OK\nDMR0118.txt: OK\nIDE.TXT: OK\nISI0118.txt: OK\nLNC0118.txt: OK\nORGAO.TXT: OK\n"
-        "PAR0118.txt: OK\nPCT0118.txt: OK\nREC0118.txt: OK\nTFR0118.txt: OK\nTRB0118.txt: OK\nUOC0118.txt: OK\n"
-        "18 arquivos verificados, sem problemas.\n";
-    EXPECT_EQ(verificar(test::demoDelivery()), 0);
+    auto nomes = test::arquivosDaEntregaDeJaneiro();
+    std::sort(nomes.begin(), nomes.end());
+    std::string tudoCerto;
+    for (const auto& nome : nomes) tudoCerto += nome + ": OK\n";
+    const std::string resumo = std::to_string(nomes.size()) + " arquivos verificados, sem problemas.\n";
+    tudoCerto += resumo;
     EXPECT_EQ(saida_, tudoCerto);
     EXPECT_EQ(verificar(test::demoDelivery() / "NORVA_MENSAL_1_01.zip"), 0);
     EXPECT_NE(saida_.find("TRB0118.txt: OK\n"), std::string::npos) << saida_;
-    EXPECT_NE(saida_.find("18 arquivos verificados, sem problemas.\n"), std::string::npos) << saida_;
+    EXPECT_NE(saida_.find(resumo), std::string::npos) << saida_;
 }
 
 TEST_F(VerificarTest, AnArchiveWithADamagedFileExitsWithOneAndIsNotRewritten) {

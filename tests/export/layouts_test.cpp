@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Posicao{"CON", "10", "Número do Processo Licitatório", 897},
                       Posicao{"CON", "10", "Assunto", 932}, Posicao{"CON", "21", "Prazo", 44},
                       Posicao{"CON", "23", "Valor do Cancelamento", 65},
-                      Posicao{"EFP", "10", "Valor Total do Empenho", 42}, Posicao{"ABL", "10", "Objeto", 69},
+                      Posicao{"EFP", "10", "Valor Total do Empenho", 42, Entrega::Folha}, Posicao{"ABL", "10", "Objeto", 69},
                       Posicao{"ABL", "11", "vlMinAlienBens", 317}, Posicao{"ABL", "13", "vlRecurso", 50},
                       Posicao{"RPL", "20", "email", 310}, Posicao{"HBL", "10", "dtHabilitacao", 914},
                       Posicao{"JGL", "10", "unidade", 322}, Posicao{"HML", "30", "dtAdjudicacao", 46},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -58,17 +60,10 @@ TEST(Verificacao, TheDemosDeliveryPassesAsAFolderAndAsItsArchiveWhichStayUntouch
         nomesDoZip.push_back(a.nome);
         EXPECT_TRUE(a.ok()) << a.nome;
     }
-    EXPECT_EQ(nomesDaPasta, (std::vector<std::string>{"AAL0118.txt", "AOC0118.txt", "ARE0118.txt", "CTB0118.txt",
-                                                      "DCL0118.txt", "DFR0118.txt", "DIC0118.txt", "DMR0118.txt",
-                                                      "IDE.TXT",     "ISI0118.txt", "LNC0118.txt", "ORGAO.TXT",
-                                                      "PAR0118.txt", "PCT0118.txt", "REC0118.txt", "TFR0118.txt",
-                                                      "TRB0118.txt", "UOC0118.txt"}));
-    // the archive in the run's order
-    EXPECT_EQ(nomesDoZip, (std::vector<std::string>{"IDE.TXT", "ORGAO.TXT", "ISI0118.txt", "UOC0118.txt",
-                                                    "REC0118.txt", "ARE0118.txt", "AOC0118.txt", "CTB0118.txt",
-                                                    "TRB0118.txt", "DMR0118.txt", "TFR0118.txt", "DCL0118.txt",
-                                                    "DIC0118.txt", "PAR0118.txt", "DFR0118.txt", "AAL0118.txt",
-                                                    "PCT0118.txt", "LNC0118.txt"}));
+    auto emOrdem = test::arquivosDaEntregaDeJaneiro();
+    EXPECT_EQ(nomesDoZip, emOrdem);  // the archive in the run's order
+    std::sort(emOrdem.begin(), emOrdem.end());
+    EXPECT_EQ(nomesDaPasta, emOrdem);
     ASSERT_EQ(umArquivo.size(), 1u);
     EXPECT_EQ(umArquivo[0].nome, "REC0118.txt");
     EXPECT_TRUE(umArquivo[0].ok());

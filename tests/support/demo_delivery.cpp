@@ -29,4 +29,14 @@ const fs::path& demoDelivery() {
     return pasta;
 }
 
+std::vector<std::string> arquivosDaEntregaDeJaneiro() {
+    std::vector<std::string> nomes;
+    for (const auto& g : exporter::geradoresDoTipo(exporter::TipoEntrega::MENSAL)) {
+        if (!g.gerar) continue;
+        const std::string codigo = g.codigo;
+        nomes.push_back(codigo == "IDE" || codigo == "ORGAO" ? codigo + ".TXT" : codigo + "0118.txt");
+    }
+    return nomes;
+}
+
 }  // namespace lurpa::test

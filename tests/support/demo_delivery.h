@@ -4,9 +4,14 @@
 // Tests share it: read it, never change it.
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace lurpa::test {
 
 const std::filesystem::path& demoDelivery();
+
+// The files of that delivery in the run's order: one per monthly file built so far.
+std::vector<std::string> arquivosDaEntregaDeJaneiro();
 
 }  // namespace lurpa::test

@@ -80,7 +80,7 @@ TEST_F(ArchiveTest, FailureIsReportedAndLeavesNoNewArchive) {
     const ResultadoZip r = ZIP(files, archive_, false);
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.motivo, "");
-    EXPECT_EQ(folderContents(), (std::vector<std::string>{"IDE.TXT", "NORVA_MENSAL_1_03.zip"}));  // no temporary
+    EXPECT_EQ(folderContents(), std::vector<std::string>{"NORVA_MENSAL_1_03.zip"});  // no temporary
     std::ifstream in(archive_);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an older delivery");
 }
@@ -89,9 +89,8 @@ TEST_F(ArchiveTest, WhatAnInterruptedArchiveLeftIsRemovedWithTheArchive) {
     std::ofstream(archive_) << "an older delivery";
     std::ofstream(archive_ + ".tmp") << "x";
     std::ofstream(archive_ + ".tmp.a1B2c3") << "x";
-    write("IDE.TXT", "10\r\n");
     removeArquivoCompactado(archive_);
-    EXPECT_EQ(folderContents(), std::vector<std::string>{"IDE.TXT"});
+    EXPECT_TRUE(folderContents().empty());
 }
 
 TEST_F(ArchiveTest, AFolderThatDoesNotExistIsAFailure) {

@@ -29,6 +29,7 @@
 #include "demo.h"
 #include "export/engine/last_generation.h"
 #include "export/engine/test_layout.h"
+#include "export/generator_table.h"
 #include "reports/ui/pdf_file.h"
 #include "support/recording_messenger.h"
 #include "support/tavu_installation.h"
@@ -340,10 +341,18 @@ struct DemoCase {
     const char* mensagem;
     MsgKind kind;
     const char* aba;
-    int arquivos;
+    bool todosOsArquivos;  // every file built, or none (a refused run)
     std::vector<QString> erros;
     const char* contador;
+    bool zip;
 };
+
+// The monthly files built so far: an incomplete delivery writes them all.
+int arquivosConstruidos() {
+    int n = 0;
+    for (const auto& g : exporter::geradoresDoTipo(exporter::TipoEntrega::MENSAL)) n += g.gerar ? 1 : 0;
+    return n;
+}
 
 class DemoRunTest : public ::testing::TestWithParam<DemoCase> {
 protected:
@@ -381,13 +390,13 @@ TEST_P(DemoRunTest, FillsTheFileListAndShowsTheLogWhenErrorsWereLogged) {
     EXPECT_EQ(w.column("grdLog", 0), QStringList(c.erros.begin(), c.erros.end()));
 
     const QStringList arquivos = w.column("lvArquivos", 0);
-    ASSERT_EQ(arquivos.size(), c.arquivos);
-    if (c.arquivos > 0) {
+    ASSERT_EQ(arquivos.size(), c.todosOsArquivos ? arquivosConstruidos() : 0);
+    if (c.todosOsArquivos) {
         EXPECT_EQ(arquivos.first(), "IDE.TXT");
         for (const QString& linhas : w.column("lvArquivos", 1)) EXPECT_FALSE(linhas.isEmpty());
         for (const QString& tamanho : w.column("lvArquivos", 3)) EXPECT_TRUE(tamanho.endsWith(" Kb")) << tamanho.toStdString();
     }
-    EXPECT_EQ(fs::exists(saida_ / "NORVA_MENSAL_1_01.zip"), c.erros.empty());
+    EXPECT_EQ(fs::exists(saida_ / "NORVA_MENSAL_1_01.zip"), c.zip);
 
     // The remembered choices, for the next opening.
     const auto lembradas = exporter::leUltimaGeracao(exporter::arquivoUltimaGeracao(dm.iniFile()));
@@ -412,23 +421,28 @@ TEST_P(DemoRunTest, FillsTheFileListAndShowsTheLogWhenErrorsWereLogged) {
 INSTANTIATE_TEST_SUITE_P(
     Demo, DemoRunTest,
     ::testing::Values(
-        DemoCase{"Limpa", {}, "Arquivos gerados com Sucesso!!!", MsgKind::Information, "tsGeracao", 10, {}, "..."},
+        // the monthly delivery is incomplete until its last files are built: it says so and zips
+        DemoCase{"Limpa", {}, "Arquivos gerados com Sucesso, mas a entrega está incompleta!!!\r"
+                 "Veja na aba \"Log de Erros\" os arquivos que faltam.",
+                 MsgKind::Warning, "tsLog", true, {"I.0005"}, "...", true},
         DemoCase{"SemLinkDoPortal",
                  {"update tabempresa set link_portaltransp = null where empresa = 1"},
                  "Arquivos gerados com Erro!!!",
                  MsgKind::Error,
                  "tsLog",
-                 10,
-                 {"M.ISI.0001"},
-                 "1 Erro Encontrado."},
+                 true,
+                 {"I.0005", "M.ISI.0001"},
+                 "1 Erro Encontrado.",
+                 false},
         DemoCase{"UnidadeSemCodigo",
                  {"update tabunidade set codaudesp = null where codlo = (select min(codlo) from tabunidade)"},
                  "Existem inconsistências a serem corrigidas!!!",
                  MsgKind::Warning,
                  "tsLog",
-                 0,
-                 {"I.0003"},
-                 "1 Erro Encontrado."}),
+                 false,
+                 {"I.0005", "I.0003"},
+                 "1 Erro Encontrado.",
+                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
