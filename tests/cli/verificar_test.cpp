@@ -47,6 +47,7 @@ TEST_F(VerificarTest, TheDemosDeliveryPassesAsAFolderAndAsItsArchive) {
     for (const auto& nome : nomes) tudoCerto += nome + ": OK\n";
     const std::string resumo = std::to_string(nomes.size()) + " arquivos verificados, sem problemas.\n";
     tudoCerto += resumo;
+    EXPECT_EQ(verificar(test::demoDelivery()), 0);
     EXPECT_EQ(saida_, tudoCerto);
     EXPECT_EQ(verificar(test::demoDelivery() / "NORVA_MENSAL_1_01.zip"), 0);
     EXPECT_NE(saida_.find("TRB0118.txt: OK\n"), std::string::npos) << saida_;
