@@ -122,20 +122,21 @@ void FileWriter::grava(const Registro& registro, const Valores& valores) {
 // written as zeros: either way the line keeps its layout, the error is the line's, and the
 // run goes on so that every problem shows in one pass.
 void FileWriter::codificaCampo(const Campo& campo, const std::string& valor) {
-    const std::string local = "Arquivo " + Arq_ + ", linha " + std::to_string(Seq_) + ", campo \"" +
-                              std::string(campo.nome) + "\": o valor \"" + valor + "\" ";
-    const std::string tipo = "do tipo \"" + std::string(nomeDoTipo(campo.tipo)) + "\" de " +
-                             std::to_string(campo.tamanho) + " posições";
+    // The message is built only for a field that has a problem: this runs for every field.
+    const auto problema = [&](const char* oQue) {
+        return "Arquivo " + Arq_ + ", linha " + std::to_string(Seq_) + ", campo \"" + std::string(campo.nome) +
+               "\": o valor \"" + valor + "\" " + oQue + " campo do tipo \"" + std::string(nomeDoTipo(campo.tipo)) +
+               "\" de " + std::to_string(campo.tamanho) + " posições";
+    };
     try {
         const EncodedField codificado = encodeField(campo.tipo, valor, campo.tamanho);
         if (codificado.overflow)
-            log_.Log("M.TAM.0001", "Valor maior que o campo", "E", Arq_,
-                     local + "não cabe no campo " + tipo + " e foi cortado.",
+            log_.Log("M.TAM.0001", "Valor maior que o campo", "E", Arq_, problema("não cabe no") + " e foi cortado.",
                      "Corrija o valor no Módulo Contas e gere os arquivos novamente.", Seq_);
         linha_ += codificado.text;
     } catch (const ConversionError&) {
         log_.Log("M.TIP.0001", "Valor inválido para o campo", "E", Arq_,
-                 local + "não é válido para o campo " + tipo + " e foi gravado com zeros.",
+                 problema("não é válido para o") + " e foi gravado com zeros.",
                  "Corrija o valor no Módulo Contas e gere os arquivos novamente.", Seq_);
         linha_.append(static_cast<std::size_t>(campo.tamanho), '0');
     }

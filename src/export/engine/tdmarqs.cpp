@@ -1,7 +1,5 @@
 #include "export/engine/tdmarqs.h"
 
-#include <algorithm>
-
 #include "base/cancelled.h"
 #include "base/funcoes.h"
 #include "base/messenger.h"
@@ -122,7 +120,7 @@ RunOutcome TDMArqs::executa(const std::vector<GeneratorEntry>& geradores) {
                       "\"!!!\rAguarde o fim dela e gere novamente.");
         return RunOutcome::RefusedByCheck;
     }
-    removeArquivoCompactado(db::utf8FromPath(ctx_.pasta / db::pathFromUtf8(NomeZip_)));
+    removeArquivoCompactado(caminhoDoZip());
     dm_.qrCliente();
     consultas_.inicia();
     if (!preChecagens()) return RunOutcome::RefusedByPreChecks;
@@ -149,7 +147,8 @@ bool TDMArqs::checaEntrega(const std::vector<GeneratorEntry>& geradores) {
     if (!algum)
         return recusa("Os arquivos da entrega " + ctx_.tipoTexto() + " ainda não são gerados por esta versão do "
                       "programa!!!");
-    if (!ausentes.empty())
+    incompleta_ = !ausentes.empty();
+    if (incompleta_)
         log_.Log("I.0005", "Entrega incompleta", "A", "",
                  "Arquivos da entrega que esta versão do programa ainda não gera: " + ausentes,
                  "Envie a entrega ao Tribunal somente com todos os seus arquivos", 0);
@@ -226,9 +225,7 @@ RunOutcome TDMArqs::conclui() {
         uniMENSAGEM("Arquivos gerados com Erro!!!", MsgKind::Error);
         return RunOutcome::Errors;
     }
-    const bool incompleta = std::any_of(log_.entradas().begin(), log_.entradas().end(),
-                                        [](const LogEntry& e) { return e.erro == "I.0005"; });
-    if (incompleta)
+    if (incompleta_)
         uniMENSAGEM("Arquivos gerados com Sucesso, mas a entrega está incompleta!!!\r"
                     "Veja na aba \"Log de Erros\" os arquivos que faltam.",
                     MsgKind::Warning);
@@ -238,18 +235,20 @@ RunOutcome TDMArqs::conclui() {
         arquivo_.verificaCancelamento();
         if (!compacta()) return RunOutcome::Errors;
         if (Cancela_) {  // cancelled while the archive was written: an interrupted run makes none
-            removeArquivoCompactado(db::utf8FromPath(ctx_.pasta / db::pathFromUtf8(NomeZip_)));
+            removeArquivoCompactado(caminhoDoZip());
             throw RunCancelled();
         }
     }
-    return incompleta ? RunOutcome::Incomplete : RunOutcome::Success;
+    return incompleta_ ? RunOutcome::Incomplete : RunOutcome::Success;
 }
+
+std::string TDMArqs::caminhoDoZip() const { return db::utf8FromPath(ctx_.pasta / db::pathFromUtf8(NomeZip_)); }
 
 bool TDMArqs::compacta() {
     std::vector<std::string> arquivos;
     for (const auto& p : arquivo_.arquivosCriados()) arquivos.push_back(db::utf8FromPath(p));
     observer_.waitStarted("Aguarde...\rCompactando arquivos");
-    const ResultadoZip zip = ZIP(arquivos, db::utf8FromPath(ctx_.pasta / db::pathFromUtf8(NomeZip_)), false);
+    const ResultadoZip zip = ZIP(arquivos, caminhoDoZip(), false);
     observer_.waitFinished();
     if (zip.ok) return true;
     const std::string mensagem = "Erro ao compactar os arquivos: " + zip.motivo;

@@ -62,6 +62,7 @@ private:
     FileWriter arquivo_;
     RunQueries consultas_;
     std::string NomeZip_;
+    bool incompleta_ = false;  // the kind has files this version does not write
     RunOutcome UltimoResultado_ = RunOutcome::Success;
 
     RunOutcome executa(const std::vector<GeneratorEntry>& geradores);
@@ -75,6 +76,7 @@ private:
     void rodaGeradores(const std::vector<GeneratorEntry>& geradores);
     RunOutcome conclui();
     bool compacta();
+    std::string caminhoDoZip() const;
 };
 
 }  // namespace lurpa::exporter
