@@ -1,8 +1,10 @@
 #include "cli/cli.h"
 
+#include <array>
 #include <exception>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/gerar.h"
@@ -17,9 +19,35 @@ constexpr const char* kUsage =
     "uso: lurpago [--ini ARQUIVO]            abre a janela principal\n"
     "     lurpago info [--ini ARQUIVO]       mostra as bases e o exercício em uso\n"
     "     lurpago gerar --tipo MENSAL|LOA|FOLHA --mes MM --entidade N --pasta PASTA\n"
-    "                   [--sem-zip] [--ini ARQUIVO]  gera os arquivos do Tribunal\n"
+    "                   [--sem-zip] [--relatorio-erros ARQUIVO.pdf] [--ini ARQUIVO]\n"
+    "                                        gera os arquivos do Tribunal\n"
     "     lurpago verificar CAMINHO          confere os arquivos (TXT, pasta ou ZIP) antes da entrega\n"
-    "Use --help depois de um subcomando para ver as suas opções.\n";
+    "     lurpago --help | --version         esta ajuda | a versão do programa\n"
+    "Use --help depois de um subcomando para ver as suas opções; veja também man lurpago.\n";
+
+struct Subcomando {
+    std::string_view nome;
+    int (*executa)(const std::vector<std::string>&);
+    const char* const* uso;
+};
+
+const std::array kSubcomandos{
+    Subcomando{"info", &info, &kUsoDoInfo},
+    Subcomando{"gerar", &gerar, &kUsoDoGerar},
+    Subcomando{"verificar", &verificar, &kUsoDoVerificar},
+};
+
+const Subcomando* subcomando(std::string_view nome) {
+    for (const auto& s : kSubcomandos)
+        if (s.nome == nome) return &s;
+    return nullptr;
+}
+
+// Bad use: what was wrong, then how to use it; the exit status of bad use.
+int usoIncorreto(std::string_view quem, std::string_view erro, const char* uso) {
+    std::cerr << quem << ": " << erro << '\n' << uso;
+    return 2;
+}
 
 }  // namespace
 
@@ -30,20 +58,24 @@ int semTela() {
 
 int run(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        std::cout << kUsage;
-        return args.empty() ? 2 : 0;
+    if (args.empty()) {
+        std::cerr << kUsage;
+        return 2;
     }
-    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (args[0] == "--version" || args[0] == "-V") {
+        std::cout << "lurpago " << LURPAGO_VERSION << '\n';
+        return 0;
+    }
+    const Subcomando* sub = subcomando(args[0]);
+    if (!sub) return usoIncorreto("lurpago", "subcomando desconhecido: " + args[0], kUsage);
     try {
-        if (args[0] == "info") return info(rest);
-        if (args[0] == "gerar") return gerar(rest);
-        if (args[0] == "verificar") return verificar(rest);
-        std::cerr << "lurpago: subcomando desconhecido: " << args[0] << '\n' << kUsage;
-        return 2;
+        return sub->executa({args.begin() + 1, args.end()});
     } catch (const UsageError& e) {
-        std::cerr << "lurpago " << args[0] << ": " << e.what() << '\n';
-        return 2;
+        return usoIncorreto("lurpago " + args[0], e.what(), *sub->uso);
     } catch (const std::exception& e) {
         std::cerr << "lurpago: " << e.what() << '\n';
         return 2;

@@ -30,12 +30,8 @@
 #include "reports/layer/pdf_output.h"
 
 namespace lurpa::cli {
-namespace {
 
-using exporter::FileRow;
-using exporter::RunOutcome;
-
-constexpr const char* kUso =
+const char* const kUsoDoGerar =
     "uso: lurpago gerar --tipo MENSAL|LOA|FOLHA [--mes MM] --entidade N --pasta PASTA [--sem-zip]\n"
     "                   [--relatorio-erros ARQUIVO.pdf] [--ini ARQUIVO]\n"
     "Gera os arquivos TXT de uma entrega ao tribunal, como a janela de geração:\n"
@@ -46,7 +42,13 @@ constexpr const char* kUso =
     "  --sem-zip   não gera o arquivo ZIP\n"
     "  --relatorio-erros  grava em PDF o relatório de erros da geração, como o botão Imprimir da janela\n"
     "  --ini       o arquivo INI do sistema de contabilidade\n"
-    "Saída: 0 sem erros, 1 com erros ou recusada pelas verificações, 2 uso incorreto ou falha.\n";
+    "Saída: 0 sem erros, 1 com erros, recusada pelas verificações ou entrega incompleta, 2 uso\n"
+    "incorreto ou falha, 130 interrompida (SIGINT ou SIGTERM).\n";
+
+namespace {
+
+using exporter::FileRow;
+using exporter::RunOutcome;
 
 bool saidaEhTerminal() {
 #ifdef _WIN32
@@ -272,7 +274,7 @@ int gerar(const std::vector<std::string>& args) {
     const Options opts(args, {"--tipo", "--mes", "--entidade", "--pasta", "--relatorio-erros", "--ini"},
                        {"--sem-zip", "--help"});
     if (opts.flag("--help")) {
-        std::cout << kUso;
+        std::cout << kUsoDoGerar;
         return 0;
     }
     const exporter::EscolhasDeGeracao escolhas{tipoDaOpcao(opts.value("--tipo")), mesDaOpcao(opts.value("--mes")),

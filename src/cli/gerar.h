@@ -11,4 +11,7 @@ namespace lurpa::cli {
 // a check refused it, 2 for bad use or a failure.
 int gerar(const std::vector<std::string>& args);
 
+// What `lurpago gerar --help` prints, and bad use of it after the error.
+extern const char* const kUsoDoGerar;
+
 }  // namespace lurpa::cli

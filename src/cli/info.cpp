@@ -11,11 +11,16 @@
 
 namespace lurpa::cli {
 
+const char* const kUsoDoInfo =
+    "uso: lurpago info [--ini ARQUIVO]\n"
+    "Conecta às bases do exercício e mostra o que encontrou: o arquivo INI, as bases de dados,\n"
+    "o exercício, o estado e a versão do programa.\n"
+    "Saída: 0 conectado, 2 uso incorreto ou falha ao conectar.\n";
+
 int info(const std::vector<std::string>& args) {
     const Options opts(args, {"--ini"}, {"--help"});
     if (opts.flag("--help")) {
-        std::cout << "uso: lurpago info [--ini ARQUIVO]\n"
-                     "Conecta às bases do exercício e mostra o que encontrou.\n";
+        std::cout << kUsoDoInfo;
         return 0;
     }
     return withDataModule(opts.value("--ini"), [](db::TDM& dm) {

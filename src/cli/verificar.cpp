@@ -9,15 +9,16 @@
 #include "export/verification.h"
 
 namespace lurpa::cli {
-namespace {
 
-constexpr const char* kUso =
+const char* const kUsoDoVerificar =
     "uso: lurpago verificar CAMINHO\n"
     "Verifica, antes da entrega ao tribunal, os arquivos TXT gerados: CAMINHO é um arquivo, uma\n"
     "pasta (os seus arquivos .txt) ou o arquivo ZIP da entrega. Cada linha é conferida com o layout\n"
     "do arquivo: tamanho, CR LF no fim, tipo de registro, dígitos, valores, datas, número da linha,\n"
     "registro 99 e caracteres da página de código Windows-1252. Nada é alterado.\n"
     "Saída: 0 todos corretos, 1 algum arquivo com problemas, 2 uso incorreto ou caminho ilegível.\n";
+
+namespace {
 
 std::string problemas(int n) { return std::to_string(n) + (n == 1 ? " problema" : " problemas"); }
 
@@ -38,7 +39,7 @@ int verificar(const std::vector<std::string>& args) {
     std::optional<std::string> caminho;
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
-            std::cout << kUso;
+            std::cout << kUsoDoVerificar;
             return 0;
         }
         if (a.starts_with("--")) throw UsageError("opção desconhecida: " + a);

@@ -11,4 +11,7 @@ namespace lurpa::cli {
 // 2 for bad use or a path that cannot be checked.
 int verificar(const std::vector<std::string>& args);
 
+// What `lurpago verificar --help` prints, and bad use of it after the error.
+extern const char* const kUsoDoVerificar;
+
 }  // namespace lurpa::cli

@@ -54,9 +54,14 @@ std::string firstNonEmpty(std::initializer_list<std::string> values) {
     return {};
 }
 
+// Where a packaged installation keeps the INI, the program's own folder being the system's
+// folder of executables.
+constexpr const char* kSystemIniFolder = "/etc/lurpago";
+
 std::filesystem::path resolveIniFile() {
     const std::string folder = camIniUsuario("TAVU.INI", false);
     if (auto found = findFileIgnoringCase(pathFromUtf8(folder), "tavu.ini")) return *found;
+    if (auto found = findFileIgnoringCase(kSystemIniFolder, "tavu.ini")) return *found;
     return pathFromUtf8(folder + "tavu.ini");
 }
 

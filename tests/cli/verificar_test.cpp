@@ -110,7 +110,7 @@ TEST_F(VerificarTest, BadUseAndPathsThatCannotBeCheckedExitWithTwo) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(cli::run(2, const_cast<char**>(argv)), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "lurpago verificar: informe o arquivo, a pasta ou o ZIP a verificar\n");
+              std::string("lurpago verificar: informe o arquivo, a pasta ou o ZIP a verificar\n") + kUsoDoVerificar);
     EXPECT_EQ(verificar(std::vector<std::string>{"--help"}), 0);
     EXPECT_EQ(saida_.rfind("uso: lurpago verificar CAMINHO\n", 0), 0u) << saida_;
 }
