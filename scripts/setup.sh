@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-translations-l10n
   libzip-dev libsimpleini-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils
+  poppler-utils xvfb
 )
 if [[ "${1:-}" == --bench ]]; then
   PACKAGES+=(time gnuplot-nox)

@@ -835,6 +835,7 @@ CREATE TABLE DESFOR (
     UF               VARCHAR(2),
     NOMEFOR          VARCHAR(100),
     NOMFOR_FANT      VARCHAR(500),
+    NOM_FANT         VARCHAR(60),       /* trade name, as the supplier search shows it */
     CARGO            VARCHAR(50),
     ENDER            VARCHAR(60),
     BAIRRO           VARCHAR(40),

@@ -4,11 +4,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "registers/ui/frm_loc_rec_fundeb.h"
+#include "registers/ui/frm_pesq_fornecedor.h"
 #include "registers/ui/frm_pesq_tipos.h"
 #include "registers/ui/frm_pesquisa_todos.h"
 #include "support/tavudb_fixture.h"
@@ -115,6 +118,33 @@ TEST(PesquisaTodos, NarrowsByTheDescriptionAndAnswersTheRowChosen) {
     EXPECT_EQ(visiveis, (std::vector<int>{1, 2}));
     EXPECT_EQ(picker.valor("Código"), "3");
     EXPECT_EQ(picker.valor("Descrição"), "FUNDO DE CAMARGO");
+}
+
+TEST(PesqFornecedor, FilterOnlyForNamesSortsByAColumnAndAnswersTheSupplierChosen) {
+    test::TavuDb tavu;
+    for (const char* sql : {"insert into desfor (codif, nome, cepci) values (9, 'JOSE DA SILVA', 'GOIANIA')",
+                            "insert into desfor (codif, nome, cepci) values (10, 'ANA SILVA', 'ANAPOLIS')"}) {
+        tavu.db().execute(sql);
+    }
+    TFrmPesqFornecedor picker(tavu.db());
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(picker.windowTitle().startsWith("Contas ("));
+        EXPECT_FALSE(picker.findChild<QRadioButton*>("rbComecaCom")->isEnabled());
+        picker.findChild<QRadioButton*>("rbRazaoSocial")->setChecked(true);
+        EXPECT_TRUE(picker.findChild<QRadioButton*>("rbComecaCom")->isEnabled());
+        picker.findChild<QRadioButton*>("rbContem")->setChecked(true);
+        auto* texto = picker.findChild<QLineEdit*>("edPesquisa");
+        texto->setText("SILVA");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(texto, &enter);
+        EXPECT_EQ(column(picker.grid(), 1), (QStringList{"ANA SILVA", "JOSE DA SILVA"}));
+        emit picker.grid()->horizontalHeader()->sectionClicked(0);  // by code: 9 before 10
+        EXPECT_EQ(column(picker.grid(), 0), (QStringList{"9", "10"}));
+        EXPECT_EQ(picker.grid()->currentRow(), 0);
+        QApplication::sendEvent(picker.grid(), &enter);
+    });
+    EXPECT_EQ(picker.exec(), QDialog::Accepted);
+    EXPECT_EQ(picker.codigo(), "9");
 }
 
 }  // namespace
