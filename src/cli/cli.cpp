@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/configuracao.h"
 #include "cli/gerar.h"
 #include "cli/info.h"
 #include "cli/options.h"
@@ -22,6 +23,8 @@ constexpr const char* kUsage =
     "                   [--sem-zip] [--relatorio-erros ARQUIVO.pdf] [--ini ARQUIVO]\n"
     "                                        gera os arquivos do Tribunal\n"
     "     lurpago verificar CAMINHO          confere os arquivos (TXT, pasta ou ZIP) antes da entrega\n"
+    "     lurpago configuracao listar|pendencias [--entidade N] [--ini ARQUIVO]\n"
+    "                                        os códigos do tribunal na base, e o que falta\n"
     "     lurpago --help | --version         esta ajuda | a versão do programa\n"
     "Use --help depois de um subcomando para ver as suas opções; veja também man lurpago.\n";
 
@@ -35,6 +38,7 @@ const std::array kSubcomandos{
     Subcomando{"info", &info, &kUsoDoInfo},
     Subcomando{"gerar", &gerar, &kUsoDoGerar},
     Subcomando{"verificar", &verificar, &kUsoDoVerificar},
+    Subcomando{"configuracao", &configuracao, &kUsoDaConfiguracao},
 };
 
 const Subcomando* subcomando(std::string_view nome) {

@@ -591,6 +591,7 @@ std::vector<unsigned char> buildDpb(ThrowStatusWrapper* st, const ConnectionPara
     if (!p.password.empty()) dpb->insertString(st, isc_dpb_password, p.password.c_str());
     dpb->insertString(st, isc_dpb_lc_ctype, p.charset.c_str());
     if (p.cachePages > 0) dpb->insertInt(st, isc_dpb_num_buffers, p.cachePages);
+    if (p.connectTimeoutSeconds > 0) dpb->insertInt(st, isc_dpb_connect_timeout, p.connectTimeoutSeconds);
     if (dbCharset) {
         dpb->insertString(st, isc_dpb_set_db_charset, dbCharset->c_str());
         dpb->insertInt(st, isc_dpb_page_size, pageSize);
@@ -673,6 +674,14 @@ void Attachment::cancelOperation() noexcept {
     try {
         guarded([&](ThrowStatusWrapper* st) { impl_->att->cancelOperation(st, fb_cancel_raise); });
     } catch (const std::exception&) {  // nothing was running
+    }
+}
+
+void Attachment::abort() noexcept {
+    if (!impl_ || !impl_->att) return;
+    try {
+        guarded([&](ThrowStatusWrapper* st) { impl_->att->cancelOperation(st, fb_cancel_abort); });
+    } catch (const std::exception&) {  // already gone
     }
 }
 

@@ -39,6 +39,9 @@ struct ConnectionParams {
     // the engine's own setting. A classic-mode server gives each attachment the cache it asks
     // for; the embedded engine in super-server mode keeps its configured one.
     int cachePages = 0;
+    // Seconds a connection to a server may take before it is given up (isc_dpb_connect_timeout);
+    // 0 leaves the client's own setting.
+    int connectTimeoutSeconds = 0;
 };
 
 
@@ -126,6 +129,9 @@ public:
     // Cancels the statement running on this attachment, from any other thread: it ends with
     // the engine's "operation was cancelled" error. Nothing happens when none is running.
     void cancelOperation() noexcept;
+    // Ends the connection from any other thread, whatever runs on it: the call waiting on a
+    // server that no longer answers returns with an error. The attachment is unusable after.
+    void abort() noexcept;
     void detach();
     void dropDatabase();
 

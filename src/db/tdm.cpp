@@ -8,6 +8,7 @@
 #include "db/ini.h"
 #include "db/paths.h"
 #include "db/pcasp.h"
+#include "db/server_watch.h"
 
 namespace lurpa::db {
 namespace {
@@ -19,23 +20,28 @@ constexpr const char* kPcaspFile = "TCE_PCASP.FDB";
 constexpr const char* kDefaultUser = "TAVUUSER";
 constexpr const char* kDefaultPassword = "tavu";
 
+// A count of section TAVU of the INI: a whole number not below 0, else `padrao`.
+int contagem(const IniFile& ini, const char* chave, int padrao) {
+    const std::string value = ini.read("TAVU", chave);
+    try {
+        const int n = value.empty() ? padrao : std::stoi(value);
+        return n >= 0 ? n : padrao;
+    } catch (const std::exception&) {
+        return padrao;
+    }
+}
+
 // The page cache a run asks of the engine, in pages (8 KiB in the product's databases): a
 // month's generation reads the year's entries and movements several times. A classic-mode
 // server gives the run's attachment that cache; the embedded engine in super-server mode keeps
-// its configured one (2048 pages). The INI key "Cache_Paginas" of section TAVU changes it; 0
-// leaves the engine's own setting.
-constexpr int kDefaultCachePages = 4096;
+// its configured one (2048 pages). The INI key "Cache_Paginas" changes it; 0 leaves the
+// engine's own setting.
+int cachePages(const IniFile& ini) { return contagem(ini, "Cache_Paginas", 4096); }
 
-int cachePages(const IniFile& ini) {
-    const std::string value = ini.read("TAVU", "Cache_Paginas");
-    if (value.empty()) return kDefaultCachePages;
-    try {
-        const int pages = std::stoi(value);
-        return pages >= 0 ? pages : kDefaultCachePages;
-    } catch (const std::exception&) {
-        return kDefaultCachePages;
-    }
-}
+// Seconds a database server may stay silent before it is taken as lost: the connection's
+// timeout, and the watch over a run (server_watch.h). The INI key "Tempo_Limite_Servidor"
+// changes it; 0 leaves the client's own connection timeout and sets no watch.
+int serverTimeout(const IniFile& ini) { return contagem(ini, "Tempo_Limite_Servidor", 30); }
 
 TDM* g_dm = nullptr;
 
@@ -85,6 +91,7 @@ ConnectionParams TDM::connectionParams(const std::string& database) const {
     p.user = firstNonEmpty({GetEnvVarValue("ISC_USER"), ini.read("TAVU", "Usuario"), kDefaultUser});
     p.password = firstNonEmpty({GetEnvVarValue("ISC_PASSWORD"), ini.read("TAVU", "Senha"), kDefaultPassword});
     p.cachePages = cachePages(ini);
+    p.connectTimeoutSeconds = serverTimeout(ini);
     return p;
 }
 
@@ -103,6 +110,13 @@ Attachment& TDM::Conexao() {
 
 void TDM::cancelaConsulta() noexcept {
     if (conexao_) conexao_->cancelOperation();
+}
+
+std::unique_ptr<VigiaDoServidor> TDM::vigiaDoServidor() {
+    const IniFile ini = IniFile::load(iniFile_);
+    const int limite = serverTimeout(ini);
+    if (ini.read("TAVU", "Servidor").empty() || limite == 0) return nullptr;  // the embedded engine
+    return std::make_unique<VigiaDoServidor>(Conexao(), connectionParams(databasePath()), std::chrono::seconds(limite));
 }
 
 void TDM::reconectar() {

@@ -13,6 +13,8 @@
 
 namespace lurpa::db {
 
+class VigiaDoServidor;
+
 class IPCASP;
 
 // A failure that ends the program: the box to show (title and text) before it ends.
@@ -43,6 +45,9 @@ public:
     // Cancels the statement running on Conexao, from another thread (an interrupted run).
     void cancelaConsulta() noexcept;
     bool conectado() const { return conexao_ != nullptr; }
+    // A watch over Conexao while a long piece of work runs on it, when the database is on a
+    // server (none for the embedded engine, or when the INI turns it off).
+    std::unique_ptr<VigiaDoServidor> vigiaDoServidor();
     // After a lost connection: Conexao opened again (the old attachment is released).
     void reconectar();
     std::string databasePath() const;       // folder "B" + "TAVU" + year + ".FDB"

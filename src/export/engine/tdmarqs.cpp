@@ -4,46 +4,17 @@
 #include "base/funcoes.h"
 #include "base/messenger.h"
 #include "db/paths.h"
+#include "db/server_watch.h"
 #include "db/tdm.h"
 #include "export/engine/archive.h"
 #include "export/engine/folder_lock.h"
+#include "export/engine/pre_checks.h"
 
 namespace lurpa::exporter {
 namespace {
 
 constexpr const char* kSolucaoConfiguracao = "Clique no botão Configurações e informe";
 
-// Entities that spend budget allocations of the ordinary (non-extra-budgetary) kind.
-constexpr const char* kSqlEntidadesSemCodigo =
-    "select tabempresa.codaudesp, tabempresa.empresa, tabempresa.nome, tabempresa.tipo from tabempresa "
-    "where tabempresa.codaudesp is null and exists (select z.empresa from desdis z where z.empresa = "
-    "tabempresa.empresa and z.extra = 'N') ";
-constexpr const char* kSqlEntidadesComDotacao =
-    "select tabempresa.codaudesp, tabempresa.empresa, tabempresa.nome, tabempresa.tipo from tabempresa "
-    "where exists (select z.empresa from desdis z where z.empresa = tabempresa.empresa and z.extra = 'N') ";
-// Units without court code that have expense allocations and no planning action, units of
-// planning actions without court code, and units without court code that have revenue
-// allocations only.
-constexpr const char* kSqlUnidadesSemCodigo =
-    "SELECT DISTINCT B.CODLO, B.NOME AS DESCUNIDADE, C.TIPO AS TIPOUNIDADE FROM DESDIS A INNER JOIN "
-    "TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE INNER JOIN "
-    "TABEMPRESA C ON C.EMPRESA = A.EMPRESA WHERE A.EXTRA = 'N' AND B.CODAUDESP IS NULL AND NOT EXISTS "
-    "(SELECT Z.CODACAO FROM PPA_ACOES Z WHERE Z.PODER = A.PODER AND Z.ORGAO = A.ORGAO AND Z.UNIDADE = "
-    "A.UNIDADE) UNION ALL SELECT DISTINCT B.CODLO, B.NOME AS DESCUNIDADE, C.TIPO AS TIPOUNIDADE FROM "
-    "PPA_ACOES A INNER JOIN TABUNIDADE B ON B.PODER = A.PODER AND B.ORGAO = A.ORGAO AND B.UNIDADE = "
-    "A.UNIDADE INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA  WHERE B.CODAUDESP IS NULL "
-    // Units with revenue allocations only: their revenue would vanish from REC and ARE, whose
-    // queries join the unit's code.
-    "UNION ALL SELECT DISTINCT B.CODLO, B.NOME AS DESCUNIDADE, C.TIPO AS TIPOUNIDADE FROM RECDIS A "
-    "INNER JOIN TABUNIDADE B ON B.CODLO = A.CODLOREC INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA "
-    "WHERE A.EXTRA = 'N' AND B.CODAUDESP IS NULL "
-    "AND NOT EXISTS (SELECT 1 FROM DESDIS Z WHERE Z.PODER = B.PODER AND Z.ORGAO = B.ORGAO AND Z.UNIDADE = "
-    "B.UNIDADE AND Z.EXTRA = 'N') "
-    "AND NOT EXISTS (SELECT 1 FROM PPA_ACOES Z WHERE Z.PODER = B.PODER AND Z.ORGAO = B.ORGAO AND Z.UNIDADE = "
-    "B.UNIDADE) ";
-constexpr const char* kSqlDeducoesFundeb =
-    "SELECT A.* FROM RECORC_DEDUCOES A WHERE (A.COD_TCE IS NULL OR SUBSTRING(A.COD_TCE FROM 1 FOR 1) = '')";
-constexpr const char* kSqlEntidade = "select codaudesp, empresa, nome, tipo from tabempresa where empresa = ? ";
 // Accounting entries of the month still without their court sequence number.
 constexpr const char* kSqlSequenciaPendente =
     "select distinct sequencia from condia_tce where ug = ? and seq_sagres is null "
@@ -72,7 +43,9 @@ TDMArqs::TDMArqs(db::TDM& dm, RunObserver& observer)
 
 RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<GeneratorEntry>& geradores) {
     ctx_ = std::move(contexto);
+    std::unique_ptr<db::VigiaDoServidor> vigia;
     try {
+        vigia = dm_.vigiaDoServidor();
         UltimoResultado_ = executa(geradores);
         consultas_.termina(UltimoResultado_ == RunOutcome::Success);
     } catch (const RunCancelled&) {
@@ -92,6 +65,7 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
         } catch (...) {  // the first failure is the one to report
         }
         UltimoResultado_ = RunOutcome::Failed;
+        if (vigia && vigia->perdido()) throw db::ServidorPerdido(vigia->limite());
         throw;
     }
     return UltimoResultado_;
@@ -155,29 +129,11 @@ bool TDMArqs::checaEntrega(const std::vector<GeneratorEntry>& geradores) {
     return true;
 }
 
-void TDMArqs::logaPreChecagem(const std::string& erro, const std::string& descricao, const std::string& problema) {
-    log_.Log(erro, descricao, "I", "", problema, kSolucaoConfiguracao, 0);
-}
-
 // The court codes the configuration must hold, over every entity of the database (a
 // delivery of one entity is consolidated with the others' by the court).
 bool TDMArqs::preChecagens() {
-    for (const db::Row r : consultas_.Consulta(kSqlEntidadesSemCodigo))
-        logaPreChecagem("I.0001", "Código do NORVA Inválido",
-                        "Código do NORVA não informado para a Unidade Gestora " + r["empresa"].asString() + "-" +
-                            r["nome"].asString());
-    for (const db::Row r : consultas_.Consulta(kSqlEntidadesComDotacao)) {
-        if (!Empty(r["tipo"].asString())) continue;
-        logaPreChecagem("I.0002", "Tipo do Orgão Inválido",
-                        "Tipo do Orgão (tabela NORVA) não informado para a Unidade Gestora " + r["empresa"].asString() +
-                            "-" + r["nome"].asString());
-    }
-    for (const db::Row r : consultas_.Consulta(kSqlUnidadesSemCodigo))
-        logaPreChecagem("I.0003", "Código do NORVA Inválido",
-                        "Código do NORVA não informado para a Unidade Executora " + r["CODLO"].asString() + "-" +
-                            r["DESCUNIDADE"].asString());
-    if (!consultas_.Consulta(kSqlDeducoesFundeb).empty())
-        logaPreChecagem("I.0004", "Deduções do Fundeb", "Existem Códigos de Receita do Fundeb a Correlacionar");
+    for (const Pendencia& p : pendenciasGerais([this](const db::Sql& sql) { return consultas_.Consulta(sql); }))
+        log_.Log(p.codigo, p.descricao, "I", "", p.problema, kSolucaoConfiguracao, 0);
     if (log_.errosGeral() == 0) return true;
     uniMENSAGEM("Existem inconsistências a serem corrigidas!!!", MsgKind::Warning);
     observer_.showLogTab();
@@ -185,23 +141,18 @@ bool TDMArqs::preChecagens() {
 }
 
 bool TDMArqs::checaEntidade() {
-    const db::DataSet rows = consultas_.Consulta(db::Sql(kSqlEntidade, {ctx_.entidade}));
+    const db::DataSet rows = consultas_.Consulta(sqlDaEntidade(ctx_.entidade));
     if (rows.empty())
         return recusa("A Unidade Gestora " + std::to_string(ctx_.entidade) + " não existe na base de dados!!!");
+    if (const auto motivo = recusaDaEntidade(rows[0])) return recusa(*motivo);
     ctx_.entidadeTCE = rows[0]["codaudesp"].asString();
-    if (Empty(ctx_.entidadeTCE))
-        return recusa("Código do NORVA para a Unidade Gestora não informado!!!\r"
-                      "Clique no botão Configurações e informe!!!");
-    if (Empty(rows[0]["tipo"].asString()))
-        return recusa("Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!");
     return true;
 }
 
 bool TDMArqs::checaMunicipio() {
     dm_.reabrirCliente();
     ctx_.codMunicipio = dm_.cliente("COD_MUNIC");
-    if (Empty(ctx_.codMunicipio))
-        return recusa("Código do Município não informado!!!\rClique no botão Configurações e informe!!!");
+    if (const auto motivo = recusaDoMunicipio(ctx_.codMunicipio)) return recusa(*motivo);
     return true;
 }
 

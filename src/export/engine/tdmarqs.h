@@ -68,7 +68,6 @@ private:
     RunOutcome executa(const std::vector<GeneratorEntry>& geradores);
     bool checaEntrega(const std::vector<GeneratorEntry>& geradores);
     void descartaArquivoComFalha(const std::string& motivo) noexcept;
-    void logaPreChecagem(const std::string& erro, const std::string& descricao, const std::string& problema);
     bool preChecagens();
     bool checaEntidade();
     bool checaMunicipio();

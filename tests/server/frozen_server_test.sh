@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# A database server that stops answering (SIGSTOP) neither hangs a connection nor a run: the
+# connection gives up after the INI's Tempo_Limite_Servidor, and the run's watch ends the run
+# with its own message. A Firebird server on a free loopback port serves the demo installation.
+# Usage: frozen_server_test.sh LURPAGO TAVUDB_DEMO
+set -uo pipefail
+lurpago=$1
+tavudb_demo=$2
+
+work=$(mktemp -d)
+server_pid=""
+run_pid=""
+stop_server() {
+    [ -n "$server_pid" ] || return 0
+    kill -CONT "$server_pid" 2>/dev/null
+    kill "$server_pid" 2>/dev/null
+    for _ in $(seq 30); do
+        kill -0 "$server_pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$server_pid" 2>/dev/null
+}
+cleanup() {
+    [ -n "$run_pid" ] && kill -9 "$run_pid" 2>/dev/null
+    stop_server
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Waits up to $2 seconds for process $1 to end; answers its exit status, or fails.
+ends_within() {
+    local pid=$1 limit=$2
+    for _ in $(seq $((limit * 10))); do
+        kill -0 "$pid" 2>/dev/null || { wait "$pid"; return; }
+        sleep 0.1
+    done
+    fail "still running after ${limit}s with the server frozen"
+}
+
+"$tavudb_demo" "$work/demo" >/dev/null || fail "demo database not built"
+security=$(find /var/lib/firebird -name 'security3.fdb' | head -n 1)
+[ -n "$security" ] || fail "no Firebird security database"
+isql-fb -q -user SYSDBA "$security" >/dev/null <<SQL || fail "users not set"
+create or alter user TAVUUSER password 'tavu' using plugin Srp;
+commit;
+SQL
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+/usr/sbin/firebird -p "$port" >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 50); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    sleep 0.1
+done
+cat >"$work/TAVU.INI" <<INI
+[TAVU]
+Ano=2018
+Servidor=127.0.0.1/$port
+SO_Servidor=LINUX
+Caminho_Base_Dados=$work/demo/
+Diretorio_Servidor=$work/demo/
+Tempo_Limite_Servidor=2
+INI
+export -n ISC_USER ISC_PASSWORD
+
+# A run frozen in the middle: the server stops once the run has written its first file.
+mkdir "$work/saida"
+stdbuf -oL "$lurpago" gerar --tipo MENSAL --mes 01 --entidade 1 --pasta "$work/saida" --ini "$work/TAVU.INI" \
+    >"$work/run.out" 2>&1 &
+run_pid=$!
+for _ in $(seq 300); do
+    grep -q "IDE" "$work/run.out" 2>/dev/null && break
+    sleep 0.05
+done
+kill -STOP "$server_pid"
+ends_within "$run_pid" 20
+status=$?
+run_pid=""
+[ "$status" -eq 2 ] || fail "run ended with $status: $(tail -5 "$work/run.out")"
+grep -q "não respondeu por 2 segundos" "$work/run.out" || fail "run's message: $(tail -5 "$work/run.out")"
+ls "$work/saida"/*.zip >/dev/null 2>&1 && fail "an archive was made"
+
+# A connection to the frozen server.
+"$lurpago" info --ini "$work/TAVU.INI" >"$work/info.out" 2>&1 &
+run_pid=$!
+ends_within "$run_pid" 15
+status=$?
+run_pid=""
+[ "$status" -eq 2 ] || fail "info ended with $status: $(cat "$work/info.out")"
+grep -q "Erro ao Conectar!!!" "$work/info.out" || fail "info's message: $(cat "$work/info.out")"
+
+echo "frozen server: ok"
