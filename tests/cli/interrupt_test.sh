@@ -12,7 +12,7 @@ trap 'rm -rf "$dir"' EXIT
 falhas=0
 for i in 1 2 3 4 5 6 7 8; do
     sinal=$([ $((i % 2)) -eq 0 ] && echo INT || echo TERM)
-    atraso=$(printf '0.%d' $((3 + i)))
+    atraso=$(awk "BEGIN { print 0.3 + 0.1 * $i }")  # 0.4 s to 1.1 s: the run has started
     rm -rf "$dir/saida" && mkdir "$dir/saida"
     "$lurpago" gerar --ini "$dir/demo/TAVU.INI" --tipo MENSAL --mes 03 --entidade 1 --pasta "$dir/saida" \
         >"$dir/out" 2>&1 &
