@@ -8,6 +8,7 @@
 #include "cli/gerar.h"
 #include "cli/info.h"
 #include "cli/options.h"
+#include "cli/renumerar.h"
 #include "cli/verificar.h"
 
 namespace lurpa::cli {
@@ -19,6 +20,8 @@ constexpr const char* kUsage =
     "     lurpago gerar --tipo MENSAL|LOA|FOLHA --mes MM --entidade N --pasta PASTA\n"
     "                   [--sem-zip] [--ini ARQUIVO]  gera os arquivos do Tribunal\n"
     "     lurpago verificar CAMINHO          confere os arquivos (TXT, pasta ou ZIP) antes da entrega\n"
+    "     lurpago renumerar --mes MM --entidade N [--ini ARQUIVO]\n"
+    "                                        numera os lançamentos contábeis do mês (Acerto Seq.Contábil)\n"
     "Use --help depois de um subcomando para ver as suas opções.\n";
 
 }  // namespace
@@ -39,6 +42,7 @@ int run(int argc, char** argv) {
         if (args[0] == "info") return info(rest);
         if (args[0] == "gerar") return gerar(rest);
         if (args[0] == "verificar") return verificar(rest);
+        if (args[0] == "renumerar") return renumerar(rest);
         std::cerr << "lurpago: subcomando desconhecido: " << args[0] << '\n' << kUsage;
         return 2;
     } catch (const UsageError& e) {
