@@ -11,6 +11,7 @@
 #include "cli/gerar.h"
 #include "cli/info.h"
 #include "cli/options.h"
+#include "cli/renumerar.h"
 #include "cli/verificar.h"
 
 namespace lurpa::cli {
@@ -23,6 +24,8 @@ constexpr const char* kUsage =
     "                   [--sem-zip] [--relatorio-erros ARQUIVO.pdf] [--ini ARQUIVO]\n"
     "                                        gera os arquivos do Tribunal\n"
     "     lurpago verificar CAMINHO          confere os arquivos (TXT, pasta ou ZIP) antes da entrega\n"
+    "     lurpago renumerar --mes MM --entidade N [--ini ARQUIVO]\n"
+    "                                        numera os lançamentos contábeis do mês (Acerto Seq.Contábil)\n"
     "     lurpago configuracao listar|pendencias [--entidade N] [--ini ARQUIVO]\n"
     "                                        os códigos do tribunal na base, e o que falta\n"
     "     lurpago --help | --version         esta ajuda | a versão do programa\n"
@@ -38,6 +41,7 @@ const std::array kSubcomandos{
     Subcomando{"info", &info, &kUsoDoInfo},
     Subcomando{"gerar", &gerar, &kUsoDoGerar},
     Subcomando{"verificar", &verificar, &kUsoDoVerificar},
+    Subcomando{"renumerar", &renumerar, &kUsoDoRenumerar},
     Subcomando{"configuracao", &configuracao, &kUsoDaConfiguracao},
 };
 

@@ -159,30 +159,11 @@ void imprimeLog(const std::vector<exporter::LogEntry>& log) {
     }
 }
 
-// A number of 1 to maxDigitos digits and nothing else.
-bool soDigitos(const std::string& texto, std::size_t maxDigitos) {
-    return !texto.empty() && texto.size() <= maxDigitos && Peganumero(texto) == texto;
-}
-
 std::string tipoDaOpcao(const std::optional<std::string>& valor) {
     if (!valor) return {};
     for (const auto& t : exporter::kTiposDeGeracao)
         if (*valor == t.tipoArq) return std::string(t.tipoArq);
     throw UsageError("tipo desconhecido: " + *valor + " (use MENSAL, LOA ou FOLHA)");
-}
-
-// "3" or "03" gives "03".
-std::string mesDaOpcao(const std::optional<std::string>& valor) {
-    if (!valor) return {};
-    const int mes = soDigitos(*valor, 2) ? std::stoi(*valor) : 0;
-    if (mes < 1 || mes > 12) throw UsageError("mês inválido: " + *valor + " (use 01 a 12)");
-    return (mes < 10 ? "0" : "") + std::to_string(mes);
-}
-
-std::string entidadeDaOpcao(const std::optional<std::string>& valor) {
-    if (!valor) return {};
-    if (!soDigitos(*valor, 9)) throw UsageError("entidade inválida: " + *valor);
-    return std::to_string(std::stoll(*valor));
 }
 
 // Remembers the choices as the window does before a run, so the window opens with them.

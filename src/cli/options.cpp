@@ -1,5 +1,7 @@
 #include "cli/options.h"
 
+#include "base/funcoes.h"
+
 namespace lurpa::cli {
 
 Options::Options(const std::vector<std::string>& args, const std::set<std::string>& valued,
@@ -27,6 +29,28 @@ std::string Options::required(const std::string& name) const {
     auto v = value(name);
     if (!v) throw UsageError("informe " + name);
     return *v;
+}
+
+namespace {
+
+// A number of 1 to maxDigitos digits and nothing else.
+bool soDigitos(const std::string& texto, std::size_t maxDigitos) {
+    return !texto.empty() && texto.size() <= maxDigitos && Peganumero(texto) == texto;
+}
+
+}  // namespace
+
+std::string mesDaOpcao(const std::optional<std::string>& valor) {
+    if (!valor) return {};
+    const int mes = soDigitos(*valor, 2) ? std::stoi(*valor) : 0;
+    if (mes < 1 || mes > 12) throw UsageError("mês inválido: " + *valor + " (use 01 a 12)");
+    return (mes < 10 ? "0" : "") + std::to_string(mes);
+}
+
+std::string entidadeDaOpcao(const std::optional<std::string>& valor) {
+    if (!valor) return {};
+    if (!soDigitos(*valor, 9)) throw UsageError("entidade inválida: " + *valor);
+    return std::to_string(std::stoll(*valor));
 }
 
 }  // namespace lurpa::cli

@@ -31,4 +31,11 @@ private:
     std::set<std::string> flags_;
 };
 
+// The reference month of --mes: "3" or "03" gives "03"; nothing without the option.
+// Throws UsageError for anything but a month 1 to 12.
+std::string mesDaOpcao(const std::optional<std::string>& valor);
+// The entity of --entidade without leading zeros ("0001" gives "1"); nothing without the
+// option. Throws UsageError for anything but 1 to 9 digits.
+std::string entidadeDaOpcao(const std::optional<std::string>& valor);
+
 }  // namespace lurpa::cli

@@ -16,6 +16,9 @@
 #include "db/tdm.h"
 #include "config/ui/frm_config.h"
 #include "export/ui/frm_gera_ordix.h"
+#include "registers/ui/frm_dcl.h"
+#include "registers/ui/frm_dic.h"
+#include "registers/ui/frm_num_contabil.h"
 
 namespace lurpa::ui {
 namespace {
@@ -36,6 +39,10 @@ ShellWindows shellWindows(db::TDM& dm) {
     ShellWindows windows;
     windows.gerarTxt = [&dm] { return new TFrmGeraOrdix(dm); };
     windows.configuracoes = [&dm](QWidget* parent) { abreConfiguracoes(dm, parent); };
+    windows.acertoSeqContabil = [&dm](QWidget* parent) { abreNumContabil(dm, parent); };
+    windows.complementoLrf = [&dm](QWidget* parent) { abreComplementoLrf(dm, parent); };
+    windows.cadastroDivida = [&dm](QWidget* parent) { abreCadastroDivida(dm, parent); };
+    windows.movimentacaoDivida = [&dm](QWidget* parent) { abreMovimentacaoDivida(dm, parent); };
     return windows;
 }
 

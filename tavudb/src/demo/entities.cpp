@@ -8,12 +8,13 @@ namespace lurpa::tavudb::demo {
 void addEntitiesAndUnits(DemoContext& ctx) {
     const std::string portal = "https://transparencia.araguamirim.example";
     const db::Date januaryPosted = date(kAno, 1, 31);  // the ledger holds January
+    const db::Date aprilPosted = date(kAno, 4, 30);    // the prefeitura's holds up to April
     const std::string ofTheTown = std::string(" DE ") + kMunicipio;
     insertRows(ctx.tx, "TABEMPRESA",
                {"EMPRESA", "NOME", "TIPO", "CODAUDESP", "CGC", "INCORPORADO", "LINK_PORTALTRANSP", "TRAVA",
                 "CPF_AUTORID"},
                {
-                   {kPrefeitura, "PREFEITURA MUNICIPAL" + ofTheTown, 1, 1, "10987654000104", "N", portal, januaryPosted,
+                   {kPrefeitura, "PREFEITURA MUNICIPAL" + ofTheTown, 1, 1, "10987654000104", "N", portal, aprilPosted,
                     "274.815.930-60"},
                    {kCamara, "CÂMARA MUNICIPAL" + ofTheTown, 2, 2, "20987654000168", "N", portal + "/camara", januaryPosted,
                     "85269074176"},

@@ -62,5 +62,8 @@ void addRegisters(DemoContext& ctx);
 // (revenue, commitment, liquidation, payment, retention, bank, transfer), numbered; with the
 // extra-budgetary account of the retention and the transfers' numbers.
 void addCourtLedger(DemoContext& ctx);
+// CONDIA_TCE: April's first entries of the prefeitura, posted but not yet numbered for the
+// court (the ledger is posted up to April), for the sequence adjustment to number.
+void addAprilJournal(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo

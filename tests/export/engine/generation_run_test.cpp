@@ -12,6 +12,7 @@
 #include "export/generator_table.h"
 #include "export/engine/recording_observer.h"
 #include "export/engine/tdmarqs.h"
+#include "registers/renumeracao_contabil.h"
 #include "support/recording_messenger.h"
 #include "support/tavu_installation.h"
 
@@ -270,6 +271,20 @@ TEST_F(GenerationRunTest, EntriesWithoutCourtSequenceBlockOnlyTheMonthlyBalanceO
         EXPECT_EQ(!messenger_.shown.empty() && messenger_.shown[0].text == mensagem, recusada) << c.tipo << " " << c.mes;
     }
     EXPECT_EQ(g_chamadas, (std::vector<std::string>{"A04", "B04", "A00", "B00", "A03", "B03"}));
+}
+
+TEST_F(GenerationRunTest, TheMonthRefusedForItsEntriesWithoutNumberRunsOnceTheyAreRenumbered) {
+    executa("update tabempresa set trava = '2018-03-31' where empresa = 1");
+    linhas("CONDIA_TCE", {"UG", "SEQUENCIA", "ITEM", "DATAE", "SEQ_SAGRES", "IE", "EVENTO", "CHAVE"},
+           {{1, 10, 1, tavudb::demo::date(2018, 3, 15), nullptr, 1, "101", "K1"},
+            {1, 10, 2, tavudb::demo::date(2018, 3, 15), nullptr, 1, "101", "K1"}});
+    EXPECT_EQ(gera("MENSAL", "03 - MARÇO"), RunOutcome::RefusedByCheck);
+    EXPECT_TRUE(g_chamadas.empty());
+
+    registers::acertaSequencial(tavu_.db(), 3, 1);
+    messenger_.shown.clear();
+    EXPECT_EQ(gera("MENSAL", "03 - MARÇO"), RunOutcome::Success);
+    EXPECT_EQ(textos(), std::vector<std::string>{"Arquivos gerados com Sucesso!!!"});
 }
 
 TEST_F(GenerationRunTest, SuccessWithWarningsIsZipped) {
