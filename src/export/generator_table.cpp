@@ -27,7 +27,7 @@ const std::vector<GeneratorEntry>& geradoresDoTipo(TipoEntrega tipo) {
         {"OPS", nullptr, nullptr},
         {"AOP", nullptr, nullptr},
         {"CON", &CON, &kLayoutCON},
-        {"RSP", nullptr, nullptr},
+        {"RSP", &RSP, &kLayoutRSP},
         {"CTB", &CTB, &kLayoutCTB},
         {"TRB", &TRB, &kLayoutTRB},
         {"CVC", &CVC, &kLayoutCVC},
