@@ -1426,3 +1426,13 @@ CREATE TABLE CHEQORD (
     CONSTRAINT FK_CHEQORD_ORDPAG FOREIGN KEY (ORDPG) REFERENCES ORDPAG (ORDPG)
 );
 CREATE INDEX IDX_CHEQORD_ORDPG ON CHEQORD (ORDPG);
+
+/* ---------------------------------------------------------------------------------------
+   Extra-budgetary movements and carried-over commitments: read by the extra-budgetary
+   movement file and its annulments (EXT, AEX) and the carried-over commitments (RSP), which
+   also read EXTRA, TRANSFENTIDADE, RATEIO_PAGAMENTO and the payment orders' DESSUB.
+   --------------------------------------------------------------------------------------- */
+
+/* The balance account of a revenue line: an extra-budgetary receipt's ('2188...'), a
+   transfer received from another entity ('3237...'). */
+ALTER TABLE RECDIS ADD BALCO VARCHAR(20);

@@ -51,8 +51,93 @@ void addCarriedOver(DemoContext& ctx) {
                });
 }
 
+int proxima(DemoContext& ctx, const std::string& tabela) {
+    return static_cast<int>(ctx.tx.query("select max(ficha) from " + tabela)[0][0].asInt()) + 1;
+}
+
+// The prefeitura's extra-budgetary movements of March: the social-security retentions (the
+// journal's account 1) received, one of them retained from commitment 1's payment, and paid
+// to the institute in two splits of one order, one split annulled; a guarantee deposit
+// received; the twelfth paid to the câmara and money given back by the health fund.
+void addMovements(DemoContext& ctx) {
+    constexpr int kInss = 1;  // the journal's extra-budgetary account
+    constexpr int kCaucoes = 81;
+    constexpr int kTransferencias = 82;
+    constexpr int kDuodecimo = 81;
+    constexpr int kDevolucao = 82;
+    constexpr const char* kGabinete = "01.02.001";
+    constexpr const char* kFinancas = "01.03.001";
+
+    ctx.tx.execute("update extra set codlo_ex = ? where empresa = ? and extra = ?",
+                   {std::string(kGabinete), kPrefeitura, kInss});
+    insertRows(ctx.tx, "EXTRA",
+               {"EMPRESA", "EXTRA", "BALCO", "DESCRICAO", "CODLO_EX", "TIPO_TCE", "SUBTIPO_TCE", "SEQ_TCE"},
+               {
+                   {kPrefeitura, kCaucoes, "218810400", "CAUÇÕES E GARANTIAS DE TERCEIROS", kFinancas, "03", "002",
+                    "000"},
+                   {kPrefeitura, kTransferencias, "323710000", "TRANSFERÊNCIAS FINANCEIRAS ENTRE ENTIDADES",
+                    kGabinete, "04", "001", "001"},
+               });
+    insertRows(ctx.tx, "TRANSFENTIDADE", {"TRANSFENTIDADE", "ENTIDADEORIGEM", "ENTIDADEDESTINO"},
+               {{kDuodecimo, kPrefeitura, kCamara}, {kDevolucao, kSaude, kPrefeitura}});
+
+    // The revenue lines of the three accounts, and the expense line of the transfers (the
+    // retentions' is the journal's).
+    const int receitaInss = proxima(ctx, "recdis");
+    const int receitaCaucoes = receitaInss + 1;
+    const int receitaTransferencias = receitaInss + 2;
+    insertRows(ctx.tx, "RECDIS", {"FICHA", "EMPRESA", "EXTRA", "BALCO", "FICHA_EXTRA"},
+               {
+                   {receitaInss, kPrefeitura, "S", "218810100", kInss},
+                   {receitaCaucoes, kPrefeitura, "S", "218810400", kCaucoes},
+                   {receitaTransferencias, kPrefeitura, "S", "323710000", kTransferencias},
+               });
+    const int despesaInss = static_cast<int>(
+        ctx.tx.query("select min(ficha) from desdis where empresa = ? and extra = 'S' and ficha_extra = ?",
+                     {kPrefeitura, kInss})[0][0]
+            .asInt());
+    const int despesaTransferencias = proxima(ctx, "desdis");
+    insertRows(ctx.tx, "DESDIS", {"FICHA", "EMPRESA", "EXTRA", "BALCO", "FICHA_EXTRA"},
+               {{despesaTransferencias, kPrefeitura, "S", "323710000", kTransferencias}});
+
+    insertRows(ctx.tx, "RECEIT", {"NLANC", "FICHA", "DTLAN", "CONTA", "CONTAD", "VAREC", "PKEMP", "NUMSUB",
+                                  "TRANSFENTIDADE"},
+               {
+                   {8301, receitaInss, date(kAno, 3, 9), kMovimento, 1, money("1230.00"), nullptr, nullptr, nullptr},
+                   {8302, receitaInss, date(kAno, 3, 8), kMovimento, 1, money("120.00"), 1, 1, nullptr},
+                   {8303, receitaCaucoes, date(kAno, 3, 14), kMovimento, 1, money("2500.00"), nullptr, nullptr,
+                    nullptr},
+                   {8304, receitaTransferencias, date(kAno, 3, 21), kMovimento, 1, money("3000.00"), nullptr,
+                    nullptr, kDevolucao},
+               });
+    insertRows(ctx.tx, "DESPES",
+               {"PKEMP", "FICHA", "NEMPG", "DATAE", "VADEM", "TPEM", "CODIF", "PRODU", "TRANSFENTIDADE"},
+               {
+                   {8201, despesaInss, 901, date(kAno, 3, 20), money("1350.00"), "OR", 1,
+                    "RECOLHIMENTO DO INSS RETIDO EM MARÇO", nullptr},
+                   {8202, despesaTransferencias, 902, date(kAno, 3, 5), money("25000.00"), "OR", 1,
+                    "DUODÉCIMO DE MARÇO DA CÂMARA MUNICIPAL", kDuodecimo},
+               });
+    insertRows(ctx.tx, "RATEIO_PAGAMENTO",
+               {"ORDPG", "ORDPGSEQ", "EMPRESA", "PKEMP", "NUMSUB", "NEMPG", "DTLAN", "VALOR", "CONTA", "CONTAD",
+                "NLANC", "NLANC_ANULA"},
+               {
+                   {8201, 31, kPrefeitura, 8201, 1, 901, date(kAno, 3, 20), money("600.00"), kMovimento, 1, 8401,
+                    nullptr},
+                   {8201, 31, kPrefeitura, 8201, 1, 901, date(kAno, 3, 20), money("750.00"), kMovimento, 1, 8402,
+                    nullptr},
+                   {8201, 31, kPrefeitura, 8201, 1, 901, date(kAno, 3, 27), money("-120.00"), kMovimento, 1, 8405,
+                    8402},
+                   {8202, 32, kPrefeitura, 8202, 1, 902, date(kAno, 3, 5), money("25000.00"), kMovimento, 1, 8403,
+                    nullptr},
+               });
+}
+
 }  // namespace
 
-void addExtraBudget(DemoContext& ctx) { addCarriedOver(ctx); }
+void addExtraBudget(DemoContext& ctx) {
+    addCarriedOver(ctx);
+    addMovements(ctx);
+}
 
 }  // namespace lurpa::tavudb::demo

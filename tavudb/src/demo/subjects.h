@@ -62,8 +62,11 @@ void addRegisters(DemoContext& ctx);
 // (revenue, commitment, liquidation, payment, retention, bank, transfer), numbered; with the
 // extra-budgetary account of the retention and the transfers' numbers.
 void addCourtLedger(DemoContext& ctx);
-// DESPES and RATEIO_PAGAMENTO: the prefeitura's commitments carried over from 2016 and 2017
-// with their original values, cancellations and payments (demo/extra_budget.cpp).
+// EXTRA, TRANSFENTIDADE, RECDIS, RECEIT, DESDIS, DESPES and RATEIO_PAGAMENTO: the
+// prefeitura's commitments carried over from 2016 and 2017 with their original values,
+// cancellations and payments, and its extra-budgetary movements of March: retentions received
+// (one retained from a commitment's payment) and paid, a payment annulled, a deposit, a
+// transfer to the câmara and one received from the health fund (demo/extra_budget.cpp).
 void addExtraBudget(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
