@@ -100,15 +100,14 @@ void addMovements(DemoContext& ctx) {
     insertRows(ctx.tx, "DESDIS", {"FICHA", "EMPRESA", "EXTRA", "BALCO", "FICHA_EXTRA"},
                {{despesaTransferencias, kPrefeitura, "S", "323710000", kTransferencias}});
 
-    insertRows(ctx.tx, "RECEIT", {"NLANC", "FICHA", "DTLAN", "CONTA", "CONTAD", "VAREC", "PKEMP", "NUMSUB",
-                                  "TRANSFENTIDADE"},
+    // Numbered by the table's identity, after the year's revenue entries of any escala.
+    insertRows(ctx.tx, "RECEIT", {"FICHA", "DTLAN", "CONTA", "CONTAD", "VAREC", "PKEMP", "NUMSUB", "TRANSFENTIDADE"},
                {
-                   {8301, receitaInss, date(kAno, 3, 9), kMovimento, 1, money("1230.00"), nullptr, nullptr, nullptr},
-                   {8302, receitaInss, date(kAno, 3, 8), kMovimento, 1, money("120.00"), 1, 1, nullptr},
-                   {8303, receitaCaucoes, date(kAno, 3, 14), kMovimento, 1, money("2500.00"), nullptr, nullptr,
-                    nullptr},
-                   {8304, receitaTransferencias, date(kAno, 3, 21), kMovimento, 1, money("3000.00"), nullptr,
-                    nullptr, kDevolucao},
+                   {receitaInss, date(kAno, 3, 9), kMovimento, 1, money("1230.00"), nullptr, nullptr, nullptr},
+                   {receitaInss, date(kAno, 3, 8), kMovimento, 1, money("120.00"), 1, 1, nullptr},
+                   {receitaCaucoes, date(kAno, 3, 14), kMovimento, 1, money("2500.00"), nullptr, nullptr, nullptr},
+                   {receitaTransferencias, date(kAno, 3, 21), kMovimento, 1, money("3000.00"), nullptr, nullptr,
+                    kDevolucao},
                });
     insertRows(ctx.tx, "DESPES",
                {"PKEMP", "FICHA", "NEMPG", "DATAE", "VADEM", "TPEM", "CODIF", "PRODU", "TRANSFENTIDADE"},
