@@ -30,6 +30,7 @@ constexpr Subject kSubjects[] = {
     demo::addProcurement,
     demo::addBudgetAmendments, demo::addRegisters,     demo::addCourtLedger,
     demo::addAprilJournal,
+    demo::addExtraBudget,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

@@ -81,6 +81,19 @@ std::string codigoDoCadastro(std::string_view modalidade, std::string_view artig
     return {};
 }
 
+// A carried-over commitment's classification cut from its earlier-year texts under the
+// commitment's alias `b`: CFPRO_ANT 'FF.SSS.PPPP.AAAA' and CATEC_ANT 'C.G.MM.EE.DD'.
+struct ClassificacaoAnterior {
+    std::string programa, funcao, subfuncao, acao, elemento;
+};
+ClassificacaoAnterior classificacaoAnterior(const std::string& b) {
+    const std::string cfpro = b + ".cfpro_ant", catec = b + ".catec_ant";
+    return {"substring(" + cfpro + " from 8 for 4)", "substring(" + cfpro + " from 1 for 2)",
+            "substring(" + cfpro + " from 4 for 3)", "substring(" + cfpro + " from 13 for 4)",
+            "substring(" + catec + " from 1 for 1)||substring(" + catec + " from 3 for 1)||substring(" + catec +
+                " from 5 for 2)||substring(" + catec + " from 8 for 2)||substring(" + catec + " from 11 for 2)"};
+}
+
 }  // namespace
 
 // ---- Record blocks -------------------------------------------------------------------------
@@ -120,18 +133,15 @@ Origem origemDoEmpenho(OrigemDoEmpenho origem, const TabelasDoEmpenho& t) {
                     c + ".fongrupo as fongrupo, " + c + ".foncodigo as foncodigo, " + b + ".vingrupo as vingrupo",
                     b + ".catec"};
         case OrigemDoEmpenho::RestosAPagar: {
-            const std::string cfpro = b + ".cfpro_ant", catec = b + ".catec_ant";
-            return {"cast(substring(" + cfpro + " from 8 for 4) as varchar(4)) as CodPrograma, " + orgaoEUnidade +
-                        "cast(substring(" + cfpro + " from 1 for 2) as varchar(2)) as CodFuncao, cast(substring(" +
-                        cfpro + " from 4 for 3) as varchar(3)) as CodSubFuncao, cast(substring(" + cfpro +
-                        " from 13 for 4) as varchar(4)) as nroProjativ, cast(substring(" + catec +
-                        " from 1 for 1)||substring(" + catec + " from 3 for 1)||substring(" + catec +
-                        " from 5 for 2)||substring(" + catec + " from 8 for 2)||substring(" + catec +
-                        " from 11 for 2) as varchar(8)) as ElementoDespesa",
+            const ClassificacaoAnterior k = classificacaoAnterior(b);
+            return {"cast(" + k.programa + " as varchar(4)) as CodPrograma, " + orgaoEUnidade + "cast(" + k.funcao +
+                        " as varchar(2)) as CodFuncao, cast(" + k.subfuncao + " as varchar(3)) as CodSubFuncao, cast(" +
+                        k.acao + " as varchar(4)) as nroProjativ, cast(" + k.elemento +
+                        " as varchar(8)) as ElementoDespesa",
                     " left join tabunidade " + e + " on " + e + ".codlo = " + b + ".codlo_ant ",
                     c + ".balco like '3211%'",
                     b + ".frg as fongrupo, " + b + ".frc as foncodigo, " + b + ".vingrupo as vingrupo",
-                    catec};
+                    b + ".catec_ant"};
         }
         case OrigemDoEmpenho::ExtraOrcamentaria:
             return {"cast('0000' as varchar(4)) as CodPrograma, " + orgaoEUnidade +
@@ -144,6 +154,12 @@ Origem origemDoEmpenho(OrigemDoEmpenho origem, const TabelasDoEmpenho& t) {
                     "cast('' as varchar(20))"};
     }
     return {};
+}
+
+std::string dotacaoDoAnoAnterior(std::string_view empenho, std::string_view unidade) {
+    const ClassificacaoAnterior k = classificacaoAnterior(std::string(empenho));
+    return "(" + k.programa + "||right('00'||coalesce(" + std::string(unidade) + ".codaudesp,0),2)||" + k.funcao +
+           "||" + k.subfuncao + "||" + k.acao + "||" + k.elemento + ")";
 }
 
 std::string classificacaoDoOrcamento() {

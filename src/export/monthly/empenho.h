@@ -125,6 +125,13 @@ struct Origem {
 };
 Origem origemDoEmpenho(OrigemDoEmpenho origem, const TabelasDoEmpenho& t);
 
+// The earlier-year budget allocation of a carried-over commitment (`empenho`, a DESPES alias)
+// as the 23 digits the court knows it by, one SQL expression: programme (4), the court code of
+// its earlier-year unit (`unidade`, a TABUNIDADE alias, left joined) in two digits ("00" without
+// one), function (2), subfunction (3), action (4) and element (8), cut as RestosAPagar cuts
+// them. Null when the commitment has no earlier-year classification.
+std::string dotacaoDoAnoAnterior(std::string_view empenho, std::string_view unidade);
+
 // ---- Creditor ------------------------------------------------------------------------------
 
 // The creditor's kind as the court numbers it.

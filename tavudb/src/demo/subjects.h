@@ -65,5 +65,11 @@ void addCourtLedger(DemoContext& ctx);
 // CONDIA_TCE: April's first entries of the prefeitura, posted but not yet numbered for the
 // court (the ledger is posted up to April), for the sequence adjustment to number.
 void addAprilJournal(DemoContext& ctx);
+// EXTRA, TRANSFENTIDADE, RECDIS, RECEIT, DESDIS, DESPES and RATEIO_PAGAMENTO: the
+// prefeitura's commitments carried over from 2016 and 2017 with their original values,
+// cancellations and payments, and its extra-budgetary movements of March: retentions received
+// (one retained from a commitment's payment) and paid, a payment annulled, a deposit, a
+// transfer to the câmara and one received from the health fund (demo/extra_budget.cpp).
+void addExtraBudget(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo

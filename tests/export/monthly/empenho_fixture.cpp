@@ -30,11 +30,11 @@ void EmpenhoTest::empenho(const Empenho& e) {
     linhas("DESPES",
            {"PKEMP", "PKEMPA", "FICHA", "NEMPG", "DATAE", "VADEM", "TPEM", "CATEGORIA", "GRUPO", "MODALIDADE",
             "ELEMENTO", "DESDOBRO", "CATEC", "VINGRUPO", "CODIF", "PRODU", "LICIT", "NUMLIC", "TIPO_FUNDMT", "PROCLIC",
-            "PROC", "CONTRATO", "CODOBRA", "ANO_RESTO", "CODLO_ANT", "CFPRO_ANT", "CATEC_ANT", "FRG", "FRC"},
+            "PROC", "CONTRATO", "CODOBRA", "ANO_RESTO", "CODLO_ANT", "CFPRO_ANT", "CATEC_ANT", "FRG", "FRC", "VAORIGINAL"},
            {{e.pkemp, e.pkempa, e.ficha, e.nempg, e.datae, tavudb::demo::money(e.vadem), e.tpem, c.substr(0, 1),
              c.substr(2, 1), c.substr(4, 2), c.substr(7, 2), c.substr(10, 2), c, e.vingrupo, e.codif, e.produ,
              e.licit, e.numlic, e.tipoFundmt, e.proclic, e.proc, e.contrato, e.codobra, e.anoResto, e.codloAnt,
-             e.cfproAnt, e.catecAnt, e.frg, e.frc}});
+             e.cfproAnt, e.catecAnt, e.frg, e.frc, e.vaoriginal}});
 }
 
 void EmpenhoTest::liquidacao(int pkemp, int numsub, db::Date data, const char* valor, Cell doc, Cell numsuba,

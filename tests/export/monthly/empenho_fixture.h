@@ -43,6 +43,7 @@ struct Empenho {
     Cell catecAnt = nullptr;
     Cell frg = nullptr;
     Cell frc = nullptr;
+    Cell vaoriginal = nullptr;
 };
 
 class EmpenhoTest : public CaixaTest {
