@@ -29,6 +29,7 @@ constexpr Subject kSubjects[] = {
     demo::addCommitments,
     demo::addProcurement,
     demo::addBudgetAmendments, demo::addRegisters,     demo::addCourtLedger,
+    demo::addPaymentOrders,
     demo::addAprilJournal,
     demo::addExtraBudget,
 };

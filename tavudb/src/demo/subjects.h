@@ -71,5 +71,12 @@ void addAprilJournal(DemoContext& ctx);
 // (one retained from a commitment's payment) and paid, a payment annulled, a deposit, a
 // transfer to the câmara and one received from the health fund (demo/extra_budget.cpp).
 void addExtraBudget(DemoContext& ctx);
+// TIPO_DOC_FINANCEIRO, ORDPAG, DESSUB, SUBORD, CHEQORD, RATEIO_PAGAMENTO, ORDCRE and the
+// retentions (EXTRA, RECDIS, RECEIT): the prefeitura's payment orders of March paid in cash,
+// by cheque, TED, DOC and bank transfer, one settled by its retention alone, a carried-over
+// commitment and an extra-budgetary one paid, with their retentions; annulments of a budget,
+// a carried-over and an extra-budgetary order, and the return of an advance paid in February
+// (demo/payment_orders.cpp).
+void addPaymentOrders(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
