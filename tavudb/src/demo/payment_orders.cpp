@@ -83,9 +83,9 @@ void addPaymentOrders(DemoContext& ctx) {
                });
     const int receitaIss = proxima(ctx, "recdis");
     const int receitaInss = receitaIss + 1;
-    insertRows(ctx.tx, "RECDIS", {"FICHA", "EMPRESA", "EXTRA", "FICHA_EXTRA", "FONGRUPO", "FONCODIGO"},
-               {{receitaIss, kPrefeitura, "S", kExtraIss, "1", "00"},
-                {receitaInss, kPrefeitura, "S", kExtraInss, "1", "00"}});
+    insertRows(ctx.tx, "RECDIS", {"FICHA", "EMPRESA", "EXTRA", "BALCO", "FICHA_EXTRA", "FONGRUPO", "FONCODIGO"},
+               {{receitaIss, kPrefeitura, "S", "218810400", kExtraIss, "1", "00"},
+                {receitaInss, kPrefeitura, "S", "218810101", kExtraInss, "1", "00"}});
     const int linhaConsignacoes = proxima(ctx, "desdis");
     insertRows(ctx.tx, "DESDIS", {"FICHA", "EMPRESA", "CODLO", "EXTRA", "BALCO", "FICHA_EXTRA"},
                {{linhaConsignacoes, kPrefeitura, "01.02.001", "S", "218830100", kExtraConsignacoes}});
