@@ -1,5 +1,6 @@
 #include "app/ui/frm_principal_ordixgo.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -261,13 +262,15 @@ QWidget* TFrmPrincipalORDIXGO::childWindow() const {
     return sub ? sub->widget() : nullptr;
 }
 
-// Closes the child window when it is visible, then destroys it even when it stayed open or
-// was hidden: a new one always starts from its initial state.
-void TFrmPrincipalORDIXGO::destroyChild() {
+// Closes the child window when it is visible, then destroys it even when it was hidden: a
+// new one always starts from its initial state. A child that refuses to close (its user chose
+// to stay) stays, and the answer is false.
+bool TFrmPrincipalORDIXGO::destroyChild() {
     QPointer<QMdiSubWindow> child = childSubWindow();
-    if (!child) return;
-    if (child->isVisible()) child->close();
+    if (!child) return true;
+    if (child->isVisible() && !child->close()) return false;
     delete child.data();
+    return true;
 }
 
 void TFrmPrincipalORDIXGO::openChild(const ShellWindows::ChildWindow& create) {
@@ -275,7 +278,7 @@ void TFrmPrincipalORDIXGO::openChild(const ShellWindows::ChildWindow& create) {
         functionNotAvailable();
         return;
     }
-    destroyChild();
+    if (!destroyChild()) return;
     RepaintSuspended suspended(this);
     QWidget* content = create();
     content->setAttribute(Qt::WA_DeleteOnClose);
@@ -292,6 +295,16 @@ void TFrmPrincipalORDIXGO::openModal(const ShellWindows::ModalWindow& open) {
         return;
     }
     open(this);
+}
+
+// The frame's own close control ends the program without a question, but a child window
+// may refuse to go (a generation run that the user chose to keep).
+void TFrmPrincipalORDIXGO::closeEvent(QCloseEvent* event) {
+    if (!destroyChild()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TFrmPrincipalORDIXGO::showMenuDivida() {

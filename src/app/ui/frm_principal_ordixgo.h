@@ -32,6 +32,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* buildSideBar();
@@ -42,7 +43,7 @@ private:
 
     QMdiSubWindow* childSubWindow() const;
     void openChild(const ShellWindows::ChildWindow& create);
-    void destroyChild();
+    bool destroyChild();
     void openModal(const ShellWindows::ModalWindow& open);
     void showMenuDivida();
     void sair();

@@ -125,16 +125,20 @@ TFrmGeraOrdix::TFrmGeraOrdix(db::TDM& dm, QWidget* parent)
     });
 }
 
-TFrmGeraOrdix::~TFrmGeraOrdix() {
+TFrmGeraOrdix::~TFrmGeraOrdix() { abandonRun(); }
+
+// The run stops at its next file operation and the window waits for it. A box it is showing
+// still gets its answer.
+void TFrmGeraOrdix::abandonRun() {
     const std::unique_ptr<GenerationThread> run = std::move(run_);
     if (!run) return;
-    // Closed while running (the main window opened another window, or the program ends): the
-    // run stops at its next file operation. A box it is showing still gets its answer.
     run->disconnect();
     run->cancelar();
     QEventLoop loop;
     connect(run.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     if (!run->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    closeWait();
+    restoreControls();
 }
 
 QWidget* TFrmGeraOrdix::buildGeracaoTab() {
@@ -317,10 +321,19 @@ void TFrmGeraOrdix::fillChoices() {
     caminho_->setText(QString::fromStdString(ultima->caminho));
 }
 
+// "Sair" is disabled while a run works; the window can still be left from outside it (the
+// side bar, the frame's "Sair", closing the program), and then the user decides whether the
+// run is cancelled: it is never abandoned without a word.
 void TFrmGeraOrdix::closeEvent(QCloseEvent* event) {
     if (running()) {
-        event->ignore();  // "Sair" waits for the run to end, or for "Cancelar"
-        return;
+        const MsgAnswer answer = messenger().show(
+            {"Atenção", "A geração dos arquivos está em andamento.\rDeseja cancelá-la e sair?",
+             MsgKind::Confirmation, MsgButtons::YesNo});
+        if (answer != MsgAnswer::Yes) {
+            event->ignore();
+            return;
+        }
+        abandonRun();  // nothing left to stop when the run ended while the box was open
     }
     QWidget::closeEvent(event);
 }

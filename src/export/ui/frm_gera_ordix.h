@@ -75,6 +75,7 @@ private:
     void startRun(const exporter::EscolhasDeGeracao& escolhas);
     void connectRun();
     void runFinished();
+    void abandonRun();
     void restoreControls();
     void toFirstLogRow();
     void showLogDetail();

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -24,6 +25,8 @@
 #include <fstream>
 #include <thread>
 
+#include "app/ui/frm_principal_ordixgo.h"
+#include "app/ui/header_band.h"
 #include "db/paths.h"
 #include "db/tdm.h"
 #include "demo.h"
@@ -284,19 +287,111 @@ TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsA
     EXPECT_EQ(w.currentTab(), "tsGeracao");
 }
 
-TEST_F(GenerationWindowTest, ClosingTheWindowWhileItRunsStopsTheRunFirst) {
+const MessageBox kPerguntaDeSaida{"Atenção",
+                                  "A geração dos arquivos está em andamento.\rDeseja cancelá-la e sair?",
+                                  MsgKind::Confirmation, MsgButtons::YesNo};
+
+void esperaPergunta(const std::vector<MessageBox>& shown, std::size_t n) {
+    ASSERT_EQ(shown.size(), n);
+    for (const MessageBox& box : shown) {
+        EXPECT_EQ(box.title, kPerguntaDeSaida.title);
+        EXPECT_EQ(box.text, kPerguntaDeSaida.text);
+        EXPECT_EQ(box.kind, kPerguntaDeSaida.kind);
+        EXPECT_EQ(box.buttons, kPerguntaDeSaida.buttons);
+    }
+}
+
+TEST_F(GenerationWindowTest, ClosingTheWindowWhileItRunsAsksAndCancelsOnlyOnYes) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"AAA", &geradorQueEspera, &test::kLayoutDeTeste}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    const std::vector<bool> antes = w.enabled();
+    w.click("btnConfirmar");
+    ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
+
+    messenger_.answers = {MsgAnswer::No};
+    w->close();
+    esperaPergunta(messenger_.shown, 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->running());
+
+    messenger_.answers = {MsgAnswer::Yes};
+    QTimer::singleShot(0, [] { g_libera = true; });  // once the window waits for the run
+    w->close();
+    esperaPergunta(messenger_.shown, 2);  // no final message
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->running());
+    EXPECT_EQ(w.enabled(), antes);
+    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+    EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
+}
+
+TEST_F(GenerationWindowTest, DestroyingTheWindowWhileItRunsStopsTheRunFirst) {
     GenerationWindow w(dm_);
     w->setGeradores({{"AAA", &geradorQueEspera, &test::kLayoutDeTeste}});
     w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
     w.click("btnConfirmar");
     ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
 
-    w->close();  // refused while the run works
-    EXPECT_TRUE(w->isVisible());
     QTimer::singleShot(0, [] { g_libera = true; });  // once the window waits for the run
-    w.destroy();  // as the main window does when another window opens
-
+    w.destroy();  // the program ends
     EXPECT_TRUE(messenger_.shown.empty());
+    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+}
+
+class FakeSession final : public DesktopSession {
+public:
+    void startUp() override {}
+    std::string exercicio() override { return "2018"; }
+    std::string caption() override { return "LURPA GO"; }
+};
+
+// Every way out of the generation window that the main window offers, during a run.
+TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
+    FakeSession session;
+    ShellWindows windows;
+    windows.gerarTxt = [this] {
+        auto* w = new TFrmGeraOrdix(dm_);
+        w->setGeradores({{"AAA", &geradorQueEspera, &test::kLayoutDeTeste}});
+        return w;
+    };
+    windows.anexos = [] { return new QWidget; };
+    TFrmPrincipalORDIXGO principal(session, windows);
+    principal.show();
+    settleEvents();
+    const auto click = [&](const char* name) {
+        principal.findChild<QAbstractButton*>(name)->click();
+        settleEvents();
+    };
+    click("btnGerarTXT");
+    QPointer<TFrmGeraOrdix> geracao = qobject_cast<TFrmGeraOrdix*>(principal.childWindow());
+    ASSERT_TRUE(geracao);
+    geracao->findChild<QComboBox*>("cbTipo")->setCurrentIndex(1);
+    geracao->findChild<QComboBox*>("cbMes")->setCurrentIndex(2);
+    geracao->findChild<QComboBox*>("cbEntidade")->setCurrentIndex(1);
+    geracao->findChild<QLineEdit*>("edCaminho")->setText(QString::fromStdString(db::utf8FromPath(saida_)));
+    geracao->findChild<QAbstractButton*>("btnConfirmar")->click();
+    ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
+
+    // "No" keeps the run and the window, whichever way was tried.
+    messenger_.answers = {MsgAnswer::No, MsgAnswer::No, MsgAnswer::No};
+    click("btnAnexos");
+    principal.findChild<HeaderBand*>()->sairButton()->click();
+    principal.close();
+    esperaPergunta(messenger_.shown, 3);
+    ASSERT_TRUE(geracao);
+    EXPECT_EQ(principal.childWindow(), geracao.data());
+    EXPECT_TRUE(geracao->running());
+    EXPECT_TRUE(principal.isVisible());
+
+    // "Yes" cancels the run, and the new window replaces it.
+    messenger_.answers = {MsgAnswer::Yes};
+    QTimer::singleShot(0, [] { g_libera = true; });
+    click("btnGerarTXT");
+    esperaPergunta(messenger_.shown, 4);
+    EXPECT_FALSE(geracao);
+    ASSERT_NE(principal.childWindow(), nullptr);
+    EXPECT_FALSE(qobject_cast<TFrmGeraOrdix*>(principal.childWindow())->running());
     EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
 }
 
