@@ -70,6 +70,17 @@ void FileWriter::totalDeLinhas(int total) {
     observer_.partialProgress(parcial_, totalParcial_);
 }
 
+void FileWriter::consultaIniciada() {
+    observer_.queryStarted(arquivo_ ? "Lendo os dados do arquivo \"" + Arq_ + "\"..." : "Lendo o banco de dados...");
+}
+
+void FileWriter::consultaTerminada() noexcept {
+    try {
+        observer_.queryFinished();
+    } catch (...) {  // a watcher's failure does not hide the query's own outcome
+    }
+}
+
 void FileWriter::Criar_Arquivo(const LayoutArquivo& layout, const std::string& nome) {
     verificaCancelamento();
     if (arquivo_) fechaSemTrailer();  // a generator that failed to close its file

@@ -4,6 +4,7 @@
 // window shows each file's row, the progress and the error count, and afterwards the
 // validation log, which it can print.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "export/engine/generation_choices.h"
 #include "export/generator_table.h"
 #include "export/engine/run_observer.h"
+#include "export/engine/tdmarqs.h"
 #include "reports/layer/report.h"
 
 class QCheckBox;
@@ -23,6 +25,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
@@ -77,6 +80,9 @@ private:
     void runFinished();
     void abandonRun();
     void restoreControls();
+    void showFinalState(exporter::RunOutcome outcome);
+    void showElapsedTime();
+    void showPartialProgress();
     void toFirstLogRow();
     void showLogDetail();
 
@@ -101,6 +107,7 @@ private:
     QLabel* registroAtual_ = nullptr;
     QProgressBar* total_ = nullptr;
     QProgressBar* parcial_ = nullptr;
+    QLabel* tempo_ = nullptr;
     QCheckBox* zip_ = nullptr;
     QPushButton* confirmar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
@@ -114,6 +121,11 @@ private:
     std::unique_ptr<GenerationThread> run_;
     std::unique_ptr<TfrmAguardeVista> aguarde_;
     std::vector<std::pair<QWidget*, bool>> enabledBeforeRun_;
+    // The run's progress as last reported: a query hides it behind the busy bar for a while.
+    int parcialPos_ = 0, parcialTotal_ = 0;
+    QString registro_;
+    QElapsedTimer elapsed_;
+    QTimer* clock_ = nullptr;
     bool shownBefore_ = false;
 };
 

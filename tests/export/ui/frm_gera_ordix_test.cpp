@@ -12,7 +12,9 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -132,6 +134,27 @@ void geradorQueEspera(exporter::Geracao& g) {
     g_chegou = true;
     while (!g_libera) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     g.arq.grava(test::kRegistroDeTeste, {"b"});
+    g.arq.Fechar_Arquivo();
+}
+
+// Its query reads until the sequence changes (outside every transaction) or it is cancelled.
+constexpr const char* kLeituraDemorada =
+    "create procedure espera_liberacao returns (n integer) as begin "
+    "  while (gen_id(g_libera, 0) = 0) do n = 0; "
+    "  n = 1; suspend; "
+    "end";
+
+void geradorQueLeDevagar(exporter::Geracao& g) {
+    g.arq.Criar_Arquivo(test::kLayoutDeTeste, "LLL.TXT");
+    for (const db::Row r : g.db.SQL(db::Sql("select n from espera_liberacao")))
+        g.arq.grava(test::kRegistroDeTeste, {r["N"].asString()});
+    g.arq.Fechar_Arquivo();
+}
+
+void geradorComErro(exporter::Geracao& g) {
+    g.arq.Criar_Arquivo(test::kLayoutDeTeste, "EEE.TXT");
+    g.loga("M.EEE.0001", "Erro de teste", "E", "o problema", "a solução");
+    g.arq.grava(test::kRegistroDeTeste, {"a"});
     g.arq.Fechar_Arquivo();
 }
 
@@ -269,6 +292,59 @@ TEST_F(GenerationWindowTest, CancelStopsTheRunSilentlyAndRestoresEveryControl) {
     EXPECT_EQ(w.column("lvArquivos", 1), QStringList{""});  // the row of the file being written stays so
     EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
     EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
+}
+
+class SlowQueryTest : public GenerationWindowTest {
+protected:
+    SlowQueryTest() {
+        tavu_.db().execute("create sequence g_libera");
+        tavu_.db().execute(kLeituraDemorada);
+    }
+    // A query left waiting would hang the data module.
+    ~SlowQueryTest() override { tavu_.db().execute("set generator g_libera to 1"); }
+
+    // Starts the run and waits until the window shows the query reading.
+    void iniciaLeitura(GenerationWindow& w) {
+        w->setGeradores({{"LLL", &geradorQueLeDevagar, &test::kLayoutDeTeste}});
+        w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+        w.click("btnConfirmar");
+        auto* parcial = w.get<QProgressBar>("pbParcial");
+        ASSERT_TRUE(processEventsUntil([&] { return parcial->maximum() == 0; })) << "the bar must be busy";
+        EXPECT_EQ(w.get<QLabel>("lblRegistroAtual")->text(), "Lendo os dados do arquivo \"LLL.TXT\"...");
+        EXPECT_EQ(w.get<QLabel>("lblArquivoAtual")->text(), "Gerando o Arquivo \"LLL.TXT\" ");
+        EXPECT_TRUE(kTempo.match(w.get<QLabel>("lblTempo")->text()).hasMatch()) << w.get<QLabel>("lblTempo")->text().toStdString();
+    }
+
+    const QRegularExpression kTempo{"^Tempo decorrido: [0-9]+:[0-5][0-9]:[0-5][0-9]$"};
+};
+
+// The query reads until it is cancelled: the engine's loop is kept short.
+TEST_F(SlowQueryTest, AQueryShowsABusyBarAndWhatItReadsAndCancelInterruptsIt) {
+    GenerationWindow w(dm_);
+    iniciaLeitura(w);
+    w.click("btnCancelar");  // the query is interrupted: the run ends without its release
+    ASSERT_TRUE(w.waitForRun());
+    EXPECT_EQ(textos(), std::vector<std::string>{"Operação Cancelada pelo Usuário!!!"});
+    EXPECT_EQ(w.get<QLabel>("lblArquivoAtual")->text(), "Operação Cancelada pelo Usuário!!!");
+    EXPECT_EQ(w.get<QLabel>("lblRegistroAtual")->text(), "Registro Atual");
+    EXPECT_NE(w.get<QProgressBar>("pbParcial")->maximum(), 0);
+    EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
+}
+
+TEST_F(GenerationWindowTest, AfterARunThePanesShowHowItEndedAndTheTimeItTook) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"EEE", &geradorComErro, &test::kLayoutDeTeste}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    w.click("btnConfirmar");
+    ASSERT_TRUE(w.waitForRun());
+    EXPECT_EQ(w.get<QLabel>("lblArquivoAtual")->text(), "Arquivos gerados com Erro!!!");
+    EXPECT_EQ(w.get<QLabel>("lblRegistroAtual")->text(), "Registro Atual");
+    auto* parcial = w.get<QProgressBar>("pbParcial");
+    EXPECT_EQ(parcial->value(), parcial->maximum());
+    EXPECT_GT(parcial->maximum(), 0);
+    EXPECT_TRUE(QRegularExpression("^Tempo decorrido: 0:00:[0-5][0-9]$")
+                    .match(w.get<QLabel>("lblTempo")->text()).hasMatch())
+        << w.get<QLabel>("lblTempo")->text().toStdString();
 }
 
 TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsAreRestored) {
