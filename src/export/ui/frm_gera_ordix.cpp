@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -165,14 +166,24 @@ void TFrmGeraOrdix::abandonRun() {
     restoreControls();
 }
 
+// On a small screen the choices, the list and the progress scroll; the buttons stay in view.
 QWidget* TFrmGeraOrdix::buildGeracaoTab() {
-    auto* tab = named(new QWidget, "tsGeracao");
-    auto* column = new QVBoxLayout(tab);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(titleBanner());
     column->addWidget(buildChoices());
     column->addWidget(buildFileList(), 1);
     column->addWidget(buildProgress());
-    column->addWidget(buildButtons());
+    auto* scroll = named(new QScrollArea, "sbGeracao");
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+
+    auto* tab = named(new QWidget, "tsGeracao");
+    auto* page = new QVBoxLayout(tab);
+    page->addWidget(scroll, 1);
+    page->addWidget(buildButtons());
     return tab;
 }
 
@@ -190,6 +201,9 @@ QWidget* TFrmGeraOrdix::buildChoices() {
 
     entidade_ = dropDownList("cbEntidade");
     entidade_->setMinimumWidth(360);
+    // A long name does not widen the window past a small screen; the list shows it whole.
+    entidade_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    entidade_->setMinimumContentsLength(50);
 
     caminho_ = named(new QLineEdit, "edCaminho");
     btnCaminho_ = named(new QToolButton, "btnCaminho");
