@@ -22,6 +22,7 @@
 #include "app/ui/artwork.h"
 #include "app/ui/header_band.h"
 #include "app/ui/marquee_label.h"
+#include "app/ui/standard_texts_translator.h"
 #include "db/tdm.h"
 #include "base/fornecedor.h"
 
@@ -225,7 +226,8 @@ void TFrmPrincipalORDIXGO::buildStatusBar() {
 
 void TFrmPrincipalORDIXGO::refreshClock() {
     hora_->setText(QTime::currentTime().toString("H:mm:ss"));
-    data_->setText(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+    // The program's users read Portuguese, whatever the machine's locale.
+    data_->setText(portugueseLocale().toString(QDate::currentDate(), QLocale::LongFormat));
 }
 
 void TFrmPrincipalORDIXGO::showEvent(QShowEvent* event) {

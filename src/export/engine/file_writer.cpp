@@ -9,6 +9,7 @@
 #include "base/cancelled.h"
 #include "base/date.h"
 #include "base/funcoes.h"
+#include "base/os_error.h"
 #include "base/utf8.h"
 #include "db/paths.h"
 #include "export/engine/encoder.h"
@@ -18,7 +19,7 @@ namespace {
 
 [[noreturn]] void throwIoError(const std::string& acao, const std::filesystem::path& arquivo) {
     const int erro = errno;  // before anything else can change it
-    throw std::system_error(erro, std::generic_category(),
+    throw std::system_error(erro, categoriaDoSistema(),
                             "Erro ao " + acao + " o arquivo \"" + db::utf8FromPath(arquivo) + "\"");
 }
 

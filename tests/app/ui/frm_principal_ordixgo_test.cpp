@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QDate>
+#include <QLocale>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -230,6 +232,15 @@ TEST_F(MainWindowTest, WindowsNotSuppliedSayTheFunctionIsNotAvailable) {
     ASSERT_EQ(messenger.shown.size(), 2u);
     EXPECT_EQ(messenger.shown[0].kind, MsgKind::Information);
     EXPECT_EQ(messenger.shown[0].text, messenger.shown[1].text);
+}
+
+// Run under LANG=C as well (CTest "ui_portuguese_under_c_locale").
+TEST_F(MainWindowTest, StatusBarDateIsPortugueseWhateverTheLocale) {
+    open(childWindowsOnly());
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(pane("pnlData"), QLocale(QLocale::Portuguese, QLocale::Brazil).toString(hoje, QLocale::LongFormat));
+    EXPECT_TRUE(pane("pnlData").contains(QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(hoje.month())))
+        << pane("pnlData").toStdString();
 }
 
 TEST_F(MainWindowTest, StatusBarShowsTheClockAndTheSupplier) {
