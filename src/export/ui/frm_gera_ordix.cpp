@@ -442,6 +442,7 @@ void TFrmGeraOrdix::disableForRun() {
 
 void TFrmGeraOrdix::startRun(const exporter::EscolhasDeGeracao& escolhas) {
     log_.clear();  // the run empties the validation log as it starts
+    cabecalhoDoLog_ = exporter::cabecalhoDoRelatorio(dm_, escolhas);
     grade_->setRowCount(0);
     parcialPos_ = parcialTotal_ = 0;
     registro_.clear();
@@ -587,7 +588,7 @@ void TFrmGeraOrdix::showWait(const QString& text) {
 void TFrmGeraOrdix::closeWait() { aguarde_.reset(); }
 
 reports::Report TFrmGeraOrdix::relatorioDeErros() const {
-    const auto cabecalho = exporter::cabecalhoDoRelatorio(dm_, escolhas());
+    const auto cabecalho = cabecalhoDoLog_ ? *cabecalhoDoLog_ : exporter::cabecalhoDoRelatorio(dm_, escolhas());
     return exporter::relatorioDeErros(log_, cabecalho.entidade, cabecalho.mes);
 }
 

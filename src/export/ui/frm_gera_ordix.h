@@ -52,7 +52,8 @@ public:
 
     // Writes the remembered choices (NORVAPARAMS.ini), creating the file when missing.
     void GravaIniGeracao();
-    // The printed validation log, headed by the entity's and the month's texts.
+    // The printed validation log, headed by the entity's and the month's texts of the run
+    // that produced it (of the current choices before any run).
     reports::Report relatorioDeErros() const;
 
 protected:
@@ -117,6 +118,8 @@ private:
     QPlainTextEdit* solucao_ = nullptr;
 
     std::vector<exporter::LogEntry> log_;  // the rows of the grid
+    // The entity and month of the run that produced the log, for its printed heading.
+    std::optional<exporter::CabecalhoDoRelatorio> cabecalhoDoLog_;
     std::optional<std::vector<exporter::GeneratorEntry>> geradores_;
     std::unique_ptr<GenerationThread> run_;
     std::unique_ptr<TfrmAguardeVista> aguarde_;

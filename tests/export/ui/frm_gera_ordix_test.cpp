@@ -471,6 +471,24 @@ TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
     EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
 }
 
+TEST_F(GenerationWindowTest, ThePrintedLogNamesTheRunThatProducedItNotTheCurrentChoices) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"EEE", &geradorComErro, &test::kLayoutDeTeste}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    w.click("btnConfirmar");
+    ASSERT_TRUE(w.waitForRun());
+    w.escolhe(1, 10, 0, db::utf8FromPath(saida_));  // other choices after the run
+
+    const fs::path pdf = saida_ / "erros.pdf";
+    reports::ui::writePdfFile(w->relatorioDeErros(), pdf);
+    const std::string texto = test::pdfText(pdf);
+    EXPECT_NE(texto.find("0001-PREFEITURA MUNICIPAL"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("03 - MARÇO"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("CÂMARA"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("NOVEMBRO"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("M.EEE.0001"), std::string::npos) << texto;
+}
+
 TEST_F(GenerationWindowTest, EscAndSairCloseTheWindowWhenNoRunWorks) {
     GenerationWindow w(dm_);
     const auto shortcuts = w->findChildren<QShortcut*>();
