@@ -242,8 +242,9 @@ void TFrmPrincipalORDIXGO::runStartUp() {
         session_.startUp();
         exerc_->setText(QString::fromStdString(session_.exercicio()));
     } catch (const db::FatalError& e) {
-        // The connection failed: the program cannot be used and ends after the box.
-        messenger().show({e.title(), e.what(), MsgKind::Plain, MsgButtons::Ok});
+        // The connection failed: the program cannot be used and ends after the box. A box with
+        // a title of its own (the missing reference database) is an error box.
+        messenger().show({e.title(), e.what(), e.title().empty() ? MsgKind::Plain : MsgKind::Error, MsgButtons::Ok});
         startUpFailed_ = true;
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
         return;

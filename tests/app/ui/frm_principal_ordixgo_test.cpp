@@ -95,14 +95,26 @@ TEST_F(MainWindowTest, FirstShowingStartsUpOnceAndFillsCaptionAndStatusBar) {
 }
 
 TEST_F(MainWindowTest, FailedStartUpShowsItsBoxAndCloses) {
-    session.failure = db::FatalError("", "Erro ao Conectar!!!\rErro: connection refused");
-    open(childWindowsOnly());
-    ASSERT_EQ(messenger.shown.size(), 1u);
-    EXPECT_EQ(messenger.shown[0].title, "");
-    EXPECT_EQ(messenger.shown[0].text, "Erro ao Conectar!!!\rErro: connection refused");
-    EXPECT_EQ(messenger.shown[0].kind, MsgKind::Plain);
-    EXPECT_TRUE(window->startUpFailed());
-    EXPECT_FALSE(window->isVisible());
+    struct Caso {
+        const char* title;
+        const char* text;
+        MsgKind kind;
+    };
+    for (const Caso& c : {Caso{"", "Erro ao Conectar!!!\rErro: connection refused", MsgKind::Plain},
+                          Caso{"Erro na Base de Dados",
+                               "Base de Dados do PCASP (TCE_PCASP.FDB) não encontrada na pasta TABDEF!!! O Sistema será "
+                               "finalizado.",
+                               MsgKind::Error}}) {
+        messenger.shown.clear();
+        session.failure = db::FatalError(c.title, c.text);
+        open(childWindowsOnly());
+        ASSERT_EQ(messenger.shown.size(), 1u);
+        EXPECT_EQ(messenger.shown[0].title, c.title);
+        EXPECT_EQ(messenger.shown[0].text, c.text);
+        EXPECT_EQ(messenger.shown[0].kind, c.kind) << c.title;
+        EXPECT_TRUE(window->startUpFailed());
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_F(MainWindowTest, SideBarHoldsTheSixButtonsInOrder) {
