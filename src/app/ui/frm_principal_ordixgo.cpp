@@ -57,8 +57,13 @@ private:
     QWidget* w_;
 };
 
-void functionNotAvailable() {
-    uniMENSAGEM("Esta função ainda não está disponível nesta versão do sistema.", MsgKind::Information);
+const char* const kNotAvailable = "Esta função ainda não está disponível nesta versão do sistema.";
+
+// A function whose window this version does not have yet is offered disabled, and says why.
+template <typename Control>
+void offerWhenSupplied(Control* control, bool supplied) {
+    control->setEnabled(supplied);
+    control->setToolTip(supplied ? QString() : QString::fromUtf8(kNotAvailable));
 }
 
 }  // namespace
@@ -93,6 +98,7 @@ TFrmPrincipalORDIXGO::TFrmPrincipalORDIXGO(DesktopSession& session, ShellWindows
     setCentralWidget(central);
 
     buildStatusBar();
+    offerSuppliedWindows();
     connect(&clock_, &QTimer::timeout, this, &TFrmPrincipalORDIXGO::refreshClock);
     clock_.start(kClockMs);
     refreshClock();
@@ -109,6 +115,7 @@ QWidget* TFrmPrincipalORDIXGO::buildSideBar() {
         "  border-bottom: 1px solid #0a1a2a; }"
         "QPushButton { color: white; text-align: left; padding: 8px 6px; border: none; background: transparent; }"
         "QPushButton:hover { background: rgba(255, 255, 255, 36); }"
+        "QPushButton:disabled { color: #71849a; }"
         "QPushButton:pressed { background: rgba(0, 0, 0, 60); }");
 
     auto* buttons = new QVBoxLayout(group);
@@ -147,6 +154,22 @@ QWidget* TFrmPrincipalORDIXGO::buildSideBar() {
     column->addWidget(group, 1);
     column->addWidget(buildSupplierPanel());
     return side;
+}
+
+void TFrmPrincipalORDIXGO::offerSuppliedWindows() {
+    const std::pair<const char*, bool> buttons[] = {
+        {"btnGerarTXT", bool(windows_.gerarTxt)},
+        {"btnConfiguracoes", bool(windows_.configuracoes)},
+        {"btnAcertoSeqContabil", bool(windows_.acertoSeqContabil)},
+        {"btnComplementoLRF", bool(windows_.complementoLrf)},
+        {"btnDividaConsolidada", windows_.cadastroDivida || windows_.movimentacaoDivida},
+        {"btnAnexos", bool(windows_.anexos)},
+    };
+    for (const auto& [name, supplied] : buttons) offerWhenSupplied(findChild<QPushButton*>(name), supplied);
+    const QList<QAction*> entries = menuDivida_->actions();
+    offerWhenSupplied(entries.at(0), bool(windows_.cadastroDivida));
+    offerWhenSupplied(entries.at(1), bool(windows_.movimentacaoDivida));
+    menuDivida_->setToolTipsVisible(true);
 }
 
 QPushButton* TFrmPrincipalORDIXGO::addSideButton(QVBoxLayout* group, const QString& name, const QString& caption,
@@ -277,11 +300,7 @@ bool TFrmPrincipalORDIXGO::destroyChild() {
 }
 
 void TFrmPrincipalORDIXGO::openChild(const ShellWindows::ChildWindow& create) {
-    if (!create) {
-        functionNotAvailable();
-        return;
-    }
-    if (!destroyChild()) return;
+    if (!create || !destroyChild()) return;
     RepaintSuspended suspended(this);
     QWidget* content = create();
     content->setAttribute(Qt::WA_DeleteOnClose);
@@ -293,11 +312,7 @@ void TFrmPrincipalORDIXGO::openChild(const ShellWindows::ChildWindow& create) {
 }
 
 void TFrmPrincipalORDIXGO::openModal(const ShellWindows::ModalWindow& open) {
-    if (!open) {
-        functionNotAvailable();
-        return;
-    }
-    open(this);
+    if (open) open(this);
 }
 
 // The frame's own close control ends the program without a question, but a child window

@@ -36,6 +36,7 @@ protected:
 
 private:
     QWidget* buildSideBar();
+    void offerSuppliedWindows();
     QWidget* buildSupplierPanel();
     void buildStatusBar();
     QPushButton* addSideButton(QVBoxLayout* group, const QString& name, const QString& caption, Glyph glyph);

@@ -236,14 +236,35 @@ TEST_F(MainWindowTest, ModalWindowsOpenOverTheMainWindow) {
     EXPECT_TRUE(messenger.shown.empty());
 }
 
-TEST_F(MainWindowTest, WindowsNotSuppliedSayTheFunctionIsNotAvailable) {
-    open(ShellWindows{});
-    click("btnGerarTXT");
+TEST_F(MainWindowTest, WindowsNotSuppliedLeaveTheirButtonsDisabledWithATooltip) {
+    const QString notYet = "Esta função ainda não está disponível nesta versão do sistema.";
+    // Only the configuration window exists: the solutions that send the user to
+    // "Configurações" lead somewhere.
+    int configuracoes = 0;
+    ShellWindows windows;
+    windows.configuracoes = [&](QWidget*) { ++configuracoes; };
+    windows.movimentacaoDivida = [](QWidget*) {};
+    open(windows);
+    for (const char* name : {"btnGerarTXT", "btnAcertoSeqContabil", "btnComplementoLRF", "btnAnexos"}) {
+        auto* b = window->findChild<QPushButton*>(name);
+        EXPECT_FALSE(b->isEnabled()) << name;
+        EXPECT_EQ(b->toolTip(), notYet) << name;
+        b->click();
+    }
+    for (const char* name : {"btnConfiguracoes", "btnDividaConsolidada"}) {
+        auto* b = window->findChild<QPushButton*>(name);
+        EXPECT_TRUE(b->isEnabled()) << name;
+        EXPECT_TRUE(b->toolTip().isEmpty()) << name;
+    }
+    const QList<QAction*> entries = window->menuDivida()->actions();
+    EXPECT_FALSE(entries[0]->isEnabled());
+    EXPECT_EQ(entries[0]->toolTip(), notYet);
+    EXPECT_TRUE(entries[1]->isEnabled());
+
     click("btnConfiguracoes");
+    EXPECT_EQ(configuracoes, 1);
     EXPECT_EQ(window->childWindow(), nullptr);
-    ASSERT_EQ(messenger.shown.size(), 2u);
-    EXPECT_EQ(messenger.shown[0].kind, MsgKind::Information);
-    EXPECT_EQ(messenger.shown[0].text, messenger.shown[1].text);
+    EXPECT_TRUE(messenger.shown.empty()) << "no box says a function is missing";
 }
 
 // Run under LANG=C as well (CTest "ui_portuguese_under_c_locale").
