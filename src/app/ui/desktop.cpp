@@ -1,9 +1,7 @@
 #include "app/ui/desktop.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 #include "app/app_exception.h"
 #include "app/tdm_error_lookup.h"
@@ -25,14 +23,6 @@ namespace {
 
 // The exit status of a program ended by an unrecoverable database error.
 constexpr int kEndedByError = 1;
-
-// Qt's own Portuguese texts, with the program's button texts ahead of them.
-void installPortugueseTexts(QApplication& app, QTranslator& qtTexts, StandardTextsTranslator& buttonTexts) {
-    if (qtTexts.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        app.installTranslator(&qtTexts);
-    }
-    app.installTranslator(&buttonTexts);
-}
 
 // The windows of the other subsystems, as they become available.
 ShellWindows shellWindows(db::TDM& dm) {
@@ -72,9 +62,7 @@ public:
 int runDesktop(int argc, char** argv, const std::string& iniOverride) {
     LurpaApplication app(argc, argv);
     app.setWindowIcon(QIcon(supplierLogo(64)));
-    QTranslator qtTexts;
-    StandardTextsTranslator buttonTexts;
-    installPortugueseTexts(app, qtTexts, buttonTexts);
+    const PortugueseTexts portuguese(app);
 
     QtMessenger messenger;
     db::TDM dm(iniOverride);

@@ -1,5 +1,6 @@
 #include "app/ui/frm_principal_ordixgo.h"
 
+#include <QCloseEvent>
 #include <QDate>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include "app/ui/artwork.h"
 #include "app/ui/header_band.h"
 #include "app/ui/marquee_label.h"
+#include "app/ui/standard_texts_translator.h"
 #include "db/tdm.h"
 #include "base/fornecedor.h"
 
@@ -55,8 +57,13 @@ private:
     QWidget* w_;
 };
 
-void functionNotAvailable() {
-    uniMENSAGEM("Esta função ainda não está disponível nesta versão do sistema.", MsgKind::Information);
+const char* const kNotAvailable = "Esta função ainda não está disponível nesta versão do sistema.";
+
+// A function whose window this version does not have yet is offered disabled, and says why.
+template <typename Control>
+void offerWhenSupplied(Control* control, bool supplied) {
+    control->setEnabled(supplied);
+    control->setToolTip(supplied ? QString() : QString::fromUtf8(kNotAvailable));
 }
 
 }  // namespace
@@ -91,6 +98,7 @@ TFrmPrincipalORDIXGO::TFrmPrincipalORDIXGO(DesktopSession& session, ShellWindows
     setCentralWidget(central);
 
     buildStatusBar();
+    offerSuppliedWindows();
     connect(&clock_, &QTimer::timeout, this, &TFrmPrincipalORDIXGO::refreshClock);
     clock_.start(kClockMs);
     refreshClock();
@@ -107,6 +115,7 @@ QWidget* TFrmPrincipalORDIXGO::buildSideBar() {
         "  border-bottom: 1px solid #0a1a2a; }"
         "QPushButton { color: white; text-align: left; padding: 8px 6px; border: none; background: transparent; }"
         "QPushButton:hover { background: rgba(255, 255, 255, 36); }"
+        "QPushButton:disabled { color: #71849a; }"
         "QPushButton:pressed { background: rgba(0, 0, 0, 60); }");
 
     auto* buttons = new QVBoxLayout(group);
@@ -145,6 +154,22 @@ QWidget* TFrmPrincipalORDIXGO::buildSideBar() {
     column->addWidget(group, 1);
     column->addWidget(buildSupplierPanel());
     return side;
+}
+
+void TFrmPrincipalORDIXGO::offerSuppliedWindows() {
+    const std::pair<const char*, bool> buttons[] = {
+        {"btnGerarTXT", bool(windows_.gerarTxt)},
+        {"btnConfiguracoes", bool(windows_.configuracoes)},
+        {"btnAcertoSeqContabil", bool(windows_.acertoSeqContabil)},
+        {"btnComplementoLRF", bool(windows_.complementoLrf)},
+        {"btnDividaConsolidada", windows_.cadastroDivida || windows_.movimentacaoDivida},
+        {"btnAnexos", bool(windows_.anexos)},
+    };
+    for (const auto& [name, supplied] : buttons) offerWhenSupplied(findChild<QPushButton*>(name), supplied);
+    const QList<QAction*> entries = menuDivida_->actions();
+    offerWhenSupplied(entries.at(0), bool(windows_.cadastroDivida));
+    offerWhenSupplied(entries.at(1), bool(windows_.movimentacaoDivida));
+    menuDivida_->setToolTipsVisible(true);
 }
 
 QPushButton* TFrmPrincipalORDIXGO::addSideButton(QVBoxLayout* group, const QString& name, const QString& caption,
@@ -224,7 +249,8 @@ void TFrmPrincipalORDIXGO::buildStatusBar() {
 
 void TFrmPrincipalORDIXGO::refreshClock() {
     hora_->setText(QTime::currentTime().toString("H:mm:ss"));
-    data_->setText(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat));
+    // The program's users read Portuguese, whatever the machine's locale.
+    data_->setText(portugueseLocale().toString(QDate::currentDate(), QLocale::LongFormat));
 }
 
 void TFrmPrincipalORDIXGO::showEvent(QShowEvent* event) {
@@ -239,8 +265,9 @@ void TFrmPrincipalORDIXGO::runStartUp() {
         session_.startUp();
         exerc_->setText(QString::fromStdString(session_.exercicio()));
     } catch (const db::FatalError& e) {
-        // The connection failed: the program cannot be used and ends after the box.
-        messenger().show({e.title(), e.what(), MsgKind::Plain, MsgButtons::Ok});
+        // The connection failed: the program cannot be used and ends after the box. A box with
+        // a title of its own (the missing reference database) is an error box.
+        messenger().show({e.title(), e.what(), e.title().empty() ? MsgKind::Plain : MsgKind::Error, MsgButtons::Ok});
         startUpFailed_ = true;
         QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
         return;
@@ -261,21 +288,19 @@ QWidget* TFrmPrincipalORDIXGO::childWindow() const {
     return sub ? sub->widget() : nullptr;
 }
 
-// Closes the child window when it is visible, then destroys it even when it stayed open or
-// was hidden: a new one always starts from its initial state.
-void TFrmPrincipalORDIXGO::destroyChild() {
+// Closes the child window when it is visible, then destroys it even when it was hidden: a
+// new one always starts from its initial state. A child that refuses to close (its user chose
+// to stay) stays, and the answer is false.
+bool TFrmPrincipalORDIXGO::destroyChild() {
     QPointer<QMdiSubWindow> child = childSubWindow();
-    if (!child) return;
-    if (child->isVisible()) child->close();
+    if (!child) return true;
+    if (child->isVisible() && !child->close()) return false;
     delete child.data();
+    return true;
 }
 
 void TFrmPrincipalORDIXGO::openChild(const ShellWindows::ChildWindow& create) {
-    if (!create) {
-        functionNotAvailable();
-        return;
-    }
-    destroyChild();
+    if (!create || !destroyChild()) return;
     RepaintSuspended suspended(this);
     QWidget* content = create();
     content->setAttribute(Qt::WA_DeleteOnClose);
@@ -287,11 +312,17 @@ void TFrmPrincipalORDIXGO::openChild(const ShellWindows::ChildWindow& create) {
 }
 
 void TFrmPrincipalORDIXGO::openModal(const ShellWindows::ModalWindow& open) {
-    if (!open) {
-        functionNotAvailable();
+    if (open) open(this);
+}
+
+// The frame's own close control ends the program without a question, but a child window
+// may refuse to go (a generation run that the user chose to keep).
+void TFrmPrincipalORDIXGO::closeEvent(QCloseEvent* event) {
+    if (!destroyChild()) {
+        event->ignore();
         return;
     }
-    open(this);
+    QMainWindow::closeEvent(event);
 }
 
 void TFrmPrincipalORDIXGO::showMenuDivida() {

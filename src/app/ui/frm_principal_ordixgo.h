@@ -32,9 +32,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* buildSideBar();
+    void offerSuppliedWindows();
     QWidget* buildSupplierPanel();
     void buildStatusBar();
     QPushButton* addSideButton(QVBoxLayout* group, const QString& name, const QString& caption, Glyph glyph);
@@ -42,7 +44,7 @@ private:
 
     QMdiSubWindow* childSubWindow() const;
     void openChild(const ShellWindows::ChildWindow& create);
-    void destroyChild();
+    bool destroyChild();
     void openModal(const ShellWindows::ModalWindow& open);
     void showMenuDivida();
     void sair();

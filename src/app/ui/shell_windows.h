@@ -1,6 +1,6 @@
 #pragma once
 // The windows the main window opens, each supplied by its own subsystem. A window that is
-// not supplied yet makes its button say so.
+// not supplied yet leaves its button (or menu entry) disabled, with a tooltip that says so.
 
 #include <functional>
 

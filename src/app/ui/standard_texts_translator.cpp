@@ -1,6 +1,8 @@
 #include "app/ui/standard_texts_translator.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 
 namespace lurpa::ui {
 namespace {
@@ -16,13 +18,42 @@ const QHash<QString, QString>& pushButtonTexts() {
     return texts;
 }
 
+// Texts that Qt's Portuguese translations lack, by context and English text: the type
+// column of the file dialogs (save as PDF, choose a folder).
+const QHash<QString, QHash<QString, QString>>& missingQtTexts() {
+    static const QHash<QString, QHash<QString, QString>> texts = {
+        {"QAbstractFileIconProvider",
+         {{"Folder", "Pasta"}, {"File Folder", "Pasta de arquivos"}, {"Drive", "Unidade"}, {"File", "Arquivo"},
+          {"Shortcut", "Atalho"}, {"Alias", "Atalho"}, {"Unknown", "Desconhecido"}}},
+    };
+    return texts;
+}
+
 }  // namespace
+
+QLocale portugueseLocale() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
+
+PortugueseTexts::PortugueseTexts(QCoreApplication& app) : app_(app) {
+    QLocale::setDefault(portugueseLocale());
+    qtLoaded_ = qtTexts_.load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (qtLoaded_) app_.installTranslator(&qtTexts_);
+    app_.installTranslator(&programTexts_);  // installed last, asked first
+}
+
+PortugueseTexts::~PortugueseTexts() {
+    app_.removeTranslator(&programTexts_);
+    if (qtLoaded_) app_.removeTranslator(&qtTexts_);
+    QLocale::setDefault(previous_);
+}
 
 QString StandardTextsTranslator::translate(const char* context, const char* sourceText, const char*, int) const {
     // The standard buttons take their texts from the platform theme (the generic one or the
     // desktop's own).
     const QLatin1String ctx(context);
-    if (ctx != QLatin1String("QPlatformTheme") && ctx != QLatin1String("QGnomeTheme")) return {};
+    if (ctx != QLatin1String("QPlatformTheme") && ctx != QLatin1String("QGnomeTheme")) {
+        const auto texts = missingQtTexts().constFind(QString(ctx));
+        return texts == missingQtTexts().constEnd() ? QString() : texts->value(QString::fromUtf8(sourceText));
+    }
     QString key = QString::fromUtf8(sourceText);
     key.remove('&');
     return pushButtonTexts().value(key);

@@ -1,8 +1,13 @@
 #pragma once
-// The program's own Portuguese texts for the platform's standard push buttons, ahead of
-// Qt's translations (installed after them, so it is asked first).
+// The program speaks Portuguese whatever the machine's locale: the default locale (numbers,
+// dates, the names Qt's widgets show) is Brazilian Portuguese, Qt's own translations are
+// loaded where installed, and the program's texts for the platform's standard push buttons
+// and for what Qt's translations lack go ahead of them.
 
+#include <QLocale>
 #include <QTranslator>
+
+class QCoreApplication;
 
 namespace lurpa::ui {
 
@@ -14,6 +19,28 @@ public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override;
     bool isEmpty() const override { return false; }
+};
+
+// The locale of the program's texts, dates and numbers.
+QLocale portugueseLocale();
+
+// In force for its lifetime: the default locale and the translators of the application.
+class PortugueseTexts {
+public:
+    explicit PortugueseTexts(QCoreApplication& app);
+    ~PortugueseTexts();
+    PortugueseTexts(const PortugueseTexts&) = delete;
+    PortugueseTexts& operator=(const PortugueseTexts&) = delete;
+
+    // False when Qt's Portuguese translations are not installed on this machine.
+    bool qtTranslationsLoaded() const { return qtLoaded_; }
+
+private:
+    QCoreApplication& app_;
+    QLocale previous_;
+    QTranslator qtTexts_;
+    StandardTextsTranslator programTexts_;
+    bool qtLoaded_ = false;
 };
 
 }  // namespace lurpa::ui

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -175,9 +176,15 @@ TFrmConfig::TFrmConfig(db::TDM& dm, QWidget* parent)
     bottom->addStretch();
     bottom->addWidget(sair);
 
+    // On a small screen the pages scroll; "Sair" stays in view.
+    auto* pages = named(new QScrollArea, "sbConfig");
+    pages->setWidget(tabs_);
+    pages->setWidgetResizable(true);
+    pages->setFrameShape(QFrame::NoFrame);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
-    layout->addWidget(tabs_, 1);
+    layout->addWidget(pages, 1);
     layout->addLayout(bottom);
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "base/os_error.h"
 #include "db/paths.h"
 
 namespace lurpa::exporter {
@@ -15,6 +16,12 @@ class ZipError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// libzip's text; an error of the system in the program's words.
+std::string textoDoErro(zip_error_t* erro) {
+    if (zip_error_system_type(erro) == ZIP_ET_SYS) return textoDoErroDoSistema(zip_error_code_system(erro));
+    return zip_error_strerror(erro);
+}
 
 struct Descarta {
     void operator()(zip_t* za) const { zip_discard(za); }
@@ -27,14 +34,14 @@ Arquivo criaArquivo(const std::filesystem::path& caminho) {
     if (!za) {
         zip_error_t erro;
         zip_error_init_with_code(&erro, codigo);
-        const std::string texto = zip_error_strerror(&erro);
+        const std::string texto = textoDoErro(&erro);
         zip_error_fini(&erro);
         throw ZipError(texto);
     }
     return Arquivo(za);
 }
 
-std::string ultimoErro(zip_t* za) { return zip_error_strerror(zip_get_error(za)); }
+std::string ultimoErro(zip_t* za) { return textoDoErro(zip_get_error(za)); }
 
 void acrescenta(zip_t* za, const std::filesystem::path& arquivo) {
     const std::string nome = db::utf8FromPath(arquivo.filename());

@@ -50,12 +50,15 @@ Band cabecalho(const std::string& entidade, const std::string& mes) {
     pagina.align = Align::Right;
     b.cells.push_back(pagina);
     b.cells.push_back(texto("Entidade:", 0, 9, 19, 9, true));
-    b.cells.push_back(texto(entidade, 19, 9, 111, 9));
+    // The longest name (100 characters and the number) takes two lines before "Mes:".
+    Cell nome = texto(entidade, 19, 9.3, 111, 8);
+    nome.wrap = true;
+    b.cells.push_back(nome);
     b.cells.push_back(texto("Mes:", 132, 9, 10, 9, true));
     b.cells.push_back(texto(mes, 142, 9, kLargura - 142, 9));
-    b.cells.push_back(texto("Código", kCodigoX, 16.5, kCodigoLargura, 9, true));
-    b.cells.push_back(texto("Descrição", kDescricaoX, 16.5, kDescricaoLargura, 9, true));
-    b.cells.push_back(texto("Solução", kSolucaoX, 16.5, kSolucaoLargura, 9, true));
+    b.cells.push_back(texto("Código", kCodigoX, 17, kCodigoLargura, 9, true));
+    b.cells.push_back(texto("Descrição", kDescricaoX, 17, kDescricaoLargura, 9, true));
+    b.cells.push_back(texto("Solução", kSolucaoX, 17, kSolucaoLargura, 9, true));
     return b;
 }
 

@@ -9,6 +9,7 @@
 #include "base/cancelled.h"
 #include "base/date.h"
 #include "base/funcoes.h"
+#include "base/os_error.h"
 #include "base/utf8.h"
 #include "db/paths.h"
 #include "export/engine/encoder.h"
@@ -18,7 +19,7 @@ namespace {
 
 [[noreturn]] void throwIoError(const std::string& acao, const std::filesystem::path& arquivo) {
     const int erro = errno;  // before anything else can change it
-    throw std::system_error(erro, std::generic_category(),
+    throw std::system_error(erro, categoriaDoSistema(),
                             "Erro ao " + acao + " o arquivo \"" + db::utf8FromPath(arquivo) + "\"");
 }
 
@@ -68,6 +69,17 @@ void FileWriter::verificaCancelamento() const {
 void FileWriter::totalDeLinhas(int total) {
     totalParcial_ = total;
     observer_.partialProgress(parcial_, totalParcial_);
+}
+
+void FileWriter::consultaIniciada() {
+    observer_.queryStarted(arquivo_ ? "Lendo os dados do arquivo \"" + Arq_ + "\"..." : "Lendo o banco de dados...");
+}
+
+void FileWriter::consultaTerminada() noexcept {
+    try {
+        observer_.queryFinished();
+    } catch (...) {  // a watcher's failure does not hide the query's own outcome
+    }
 }
 
 void FileWriter::Criar_Arquivo(const LayoutArquivo& layout, const std::string& nome) {

@@ -33,6 +33,9 @@ public:
     // For the run.
     void iniciaRun(const std::filesystem::path& pasta, int partesDoProgresso);
     void totalDeLinhas(int total);       // the progress total of the file being written
+    // A query for the file being written (or for the run, when no file is open) starts, ends.
+    void consultaIniciada();
+    void consultaTerminada() noexcept;
     void verificaCancelamento() const;   // throws RunCancelled
     void abandona() noexcept;            // after a cancel: closes the file as it is
     // After a failure: closes and removes the file being written; false when none was open.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #endif
 
+#include "base/os_error.h"
 #include "db/paths.h"
 
 namespace lurpa::exporter {
@@ -40,7 +41,7 @@ FolderLock::FolderLock(const std::filesystem::path& pasta) {
     const std::filesystem::path arquivo = pasta / ".lurpago.lock";
     fd_ = ::open(arquivo.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0)
-        throw std::system_error(errno, std::generic_category(),
+        throw std::system_error(errno, categoriaDoSistema(),
                                 "Erro ao criar o arquivo \"" + db::utf8FromPath(arquivo) + "\"");
     obtido_ = ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
 }

@@ -58,6 +58,11 @@ public:
     virtual void partialProgress(int /*position*/, int /*total*/) {}
     virtual void currentFile(const std::string&) {}    // "Arquivo Atual"
     virtual void currentRecord(const std::string&) {}  // "Registro Atual"
+    // A query of the run reads the database; `text` says what for ("Lendo os dados do arquivo
+    // \"REC0318.txt\"..."). No line is written until queryFinished, which follows every
+    // queryStarted, also when the query fails or is cancelled.
+    virtual void queryStarted(const std::string& /*text*/) {}
+    virtual void queryFinished() {}
     virtual void errorCounter(const std::string&) {}   // "3 Erros Encontrados."
     virtual void logEntryAdded(const LogEntry&) {}
     virtual void showLogTab() {}                       // the "Log de Erros" tab is to be shown

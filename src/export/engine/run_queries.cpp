@@ -3,6 +3,21 @@
 #include <stdexcept>
 
 namespace lurpa::exporter {
+namespace {
+
+// Tells the run's watcher that a query reads the database, for as long as it does.
+class Leitura {
+public:
+    explicit Leitura(FileWriter& arquivo) : arquivo_(arquivo) { arquivo_.consultaIniciada(); }
+    ~Leitura() { arquivo_.consultaTerminada(); }
+    Leitura(const Leitura&) = delete;
+    Leitura& operator=(const Leitura&) = delete;
+
+private:
+    FileWriter& arquivo_;
+};
+
+}  // namespace
 
 void RunQueries::inicia() {
     termina(false);
@@ -28,13 +43,19 @@ db::Transaction& RunQueries::leitura() {
 
 db::DataSet RunQueries::SQL(const db::Sql& sql) {
     arquivo_.verificaCancelamento();
-    db::DataSet rows = leitura().query(sql);
+    db::DataSet rows = [&] {
+        const Leitura lendo(arquivo_);
+        return leitura().query(sql);
+    }();
     arquivo_.verificaCancelamento();  // the user may have cancelled while the query ran
     arquivo_.totalDeLinhas(static_cast<int>(rows.size()));
     return rows;
 }
 
-db::DataSet RunQueries::Consulta(const db::Sql& sql) { return leitura().query(sql); }
+db::DataSet RunQueries::Consulta(const db::Sql& sql) {
+    const Leitura lendo(arquivo_);
+    return leitura().query(sql);
+}
 
 std::int64_t RunQueries::Executa(const db::Sql& sql) {
     if (!gravacao_) gravacao_.emplace(dm_.Conexao().begin());

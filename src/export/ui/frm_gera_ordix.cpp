@@ -14,10 +14,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -99,6 +102,27 @@ QTableWidgetItem* cellOf(const std::string& text) {
     return item;
 }
 
+// The panes after a run: how it ended, instead of the file it was writing.
+QString fimDaGeracao(exporter::RunOutcome outcome) {
+    using exporter::RunOutcome;
+    switch (outcome) {
+        case RunOutcome::Success: return qs("Arquivos gerados com Sucesso!!!");
+        case RunOutcome::Incomplete: return qs("Arquivos gerados com Sucesso, mas a entrega está incompleta!!!");
+        case RunOutcome::Errors: return qs("Arquivos gerados com Erro!!!");
+        case RunOutcome::Cancelled: return qs("Operação Cancelada pelo Usuário!!!");
+        case RunOutcome::RefusedByPreChecks: return qs("Existem inconsistências a serem corrigidas!!!");
+        case RunOutcome::RefusedByCheck: return qs("Geração não realizada.");
+        case RunOutcome::Failed: break;
+    }
+    return qs("Geração interrompida por um erro.");
+}
+
+// "1:02:03": hours, minutes, seconds.
+QString duracao(qint64 ms) {
+    const qint64 s = ms / 1000;
+    return QString("%1:%2:%3").arg(s / 3600).arg(s / 60 % 60, 2, 10, QChar('0')).arg(s % 60, 2, 10, QChar('0'));
+}
+
 std::string mesDoItem(const QComboBox* combo) {
     return combo->currentIndex() < 0 ? std::string() : combo->currentText().toStdString();
 }
@@ -125,26 +149,41 @@ TFrmGeraOrdix::TFrmGeraOrdix(db::TDM& dm, QWidget* parent)
     });
 }
 
-TFrmGeraOrdix::~TFrmGeraOrdix() {
+TFrmGeraOrdix::~TFrmGeraOrdix() { abandonRun(); }
+
+// The run stops at its next file operation and the window waits for it. A box it is showing
+// still gets its answer.
+void TFrmGeraOrdix::abandonRun() {
     const std::unique_ptr<GenerationThread> run = std::move(run_);
     if (!run) return;
-    // Closed while running (the main window opened another window, or the program ends): the
-    // run stops at its next file operation. A box it is showing still gets its answer.
     run->disconnect();
     run->cancelar();
+    clock_->stop();
     QEventLoop loop;
     connect(run.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     if (!run->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    closeWait();
+    restoreControls();
 }
 
+// On a small screen the choices, the list and the progress scroll; the buttons stay in view.
 QWidget* TFrmGeraOrdix::buildGeracaoTab() {
-    auto* tab = named(new QWidget, "tsGeracao");
-    auto* column = new QVBoxLayout(tab);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(titleBanner());
     column->addWidget(buildChoices());
     column->addWidget(buildFileList(), 1);
     column->addWidget(buildProgress());
-    column->addWidget(buildButtons());
+    auto* scroll = named(new QScrollArea, "sbGeracao");
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+
+    auto* tab = named(new QWidget, "tsGeracao");
+    auto* page = new QVBoxLayout(tab);
+    page->addWidget(scroll, 1);
+    page->addWidget(buildButtons());
     return tab;
 }
 
@@ -162,6 +201,9 @@ QWidget* TFrmGeraOrdix::buildChoices() {
 
     entidade_ = dropDownList("cbEntidade");
     entidade_->setMinimumWidth(360);
+    // A long name does not widen the window past a small screen; the list shows it whole.
+    entidade_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    entidade_->setMinimumContentsLength(50);
 
     caminho_ = named(new QLineEdit, "edCaminho");
     btnCaminho_ = named(new QToolButton, "btnCaminho");
@@ -220,11 +262,19 @@ QWidget* TFrmGeraOrdix::buildProgress() {
     total_ = named(new QProgressBar, "pbTotal");
     parcial_ = named(new QProgressBar, "pbParcial");
     for (QProgressBar* bar : {total_, parcial_}) bar->setValue(0);
+    tempo_ = named(new QLabel, "lblTempo");
+    tempo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    clock_ = new QTimer(this);
+    clock_->setInterval(1000);
+    connect(clock_, &QTimer::timeout, this, &TFrmGeraOrdix::showElapsedTime);
 
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(arquivoAtual_);
+    auto* top = new QHBoxLayout;
+    top->addWidget(arquivoAtual_, 1);
+    top->addWidget(tempo_);
+    column->addLayout(top);
     column->addWidget(total_);
     column->addWidget(parcial_);
     column->addWidget(registroAtual_);
@@ -317,10 +367,19 @@ void TFrmGeraOrdix::fillChoices() {
     caminho_->setText(QString::fromStdString(ultima->caminho));
 }
 
+// "Sair" is disabled while a run works; the window can still be left from outside it (the
+// side bar, the frame's "Sair", closing the program), and then the user decides whether the
+// run is cancelled: it is never abandoned without a word.
 void TFrmGeraOrdix::closeEvent(QCloseEvent* event) {
     if (running()) {
-        event->ignore();  // "Sair" waits for the run to end, or for "Cancelar"
-        return;
+        const MsgAnswer answer = messenger().show(
+            {"Atenção", "A geração dos arquivos está em andamento.\rDeseja cancelá-la e sair?",
+             MsgKind::Confirmation, MsgButtons::YesNo});
+        if (answer != MsgAnswer::Yes) {
+            event->ignore();
+            return;
+        }
+        abandonRun();  // nothing left to stop when the run ended while the box was open
     }
     QWidget::closeEvent(event);
 }
@@ -383,7 +442,13 @@ void TFrmGeraOrdix::disableForRun() {
 
 void TFrmGeraOrdix::startRun(const exporter::EscolhasDeGeracao& escolhas) {
     log_.clear();  // the run empties the validation log as it starts
+    cabecalhoDoLog_ = exporter::cabecalhoDoRelatorio(dm_, escolhas);
     grade_->setRowCount(0);
+    parcialPos_ = parcialTotal_ = 0;
+    registro_.clear();
+    elapsed_.start();
+    showElapsedTime();
+    clock_->start();
     auto geradores = geradores_.value_or(exporter::geradoresDoTipo(exporter::contextoDasEscolhas(escolhas, false).tipo));
     run_ = std::make_unique<GenerationThread>(dm_, escolhas, zip_->isChecked(), std::move(geradores));
     connectRun();
@@ -401,11 +466,24 @@ void TFrmGeraOrdix::connectRun() {
         total_->setValue(position);
     }, queued);
     connect(run, &GenerationThread::partialProgressed, this, [this](int position, int total) {
-        parcial_->setRange(0, std::max(total, position));
-        parcial_->setValue(position);
+        parcialPos_ = position;
+        parcialTotal_ = total;
+        showPartialProgress();
     }, queued);
     connect(run, &GenerationThread::currentFileChanged, arquivoAtual_, &QLabel::setText, queued);
-    connect(run, &GenerationThread::currentRecordChanged, registroAtual_, &QLabel::setText, queued);
+    connect(run, &GenerationThread::currentRecordChanged, this, [this](const QString& text) {
+        registro_ = text;
+        registroAtual_->setText(text);
+    }, queued);
+    // While a query reads, the bar is busy and the record line says what is read.
+    connect(run, &GenerationThread::readingStarted, this, [this](const QString& text) {
+        parcial_->setRange(0, 0);
+        registroAtual_->setText(text);
+    }, queued);
+    connect(run, &GenerationThread::readingFinished, this, [this] {
+        showPartialProgress();
+        registroAtual_->setText(registro_);
+    }, queued);
     connect(run, &GenerationThread::errorCounterChanged, erros_, &QLabel::setText, queued);
     connect(run, &GenerationThread::entryLogged, this, &TFrmGeraOrdix::addLogEntry, queued);
     connect(run, &GenerationThread::logTabRequested, this, [this] { pages_->setCurrentWidget(tabLog_); }, queued);
@@ -426,11 +504,28 @@ void TFrmGeraOrdix::runFinished() {
     if (!run) return;  // the window is closing and has stopped the run itself
     run->wait();
     closeWait();
+    clock_->stop();
+    showElapsedTime();
     const std::exception_ptr error = run->error();
+    showFinalState(error ? exporter::RunOutcome::Failed : run->outcome());
     if (!error && (run->outcome() == exporter::RunOutcome::Errors || run->outcome() == exporter::RunOutcome::Incomplete))
         pages_->setCurrentWidget(tabLog_);
     restoreControls();
     if (error) AppException(error);
+}
+
+void TFrmGeraOrdix::showFinalState(exporter::RunOutcome outcome) {
+    arquivoAtual_->setText(fimDaGeracao(outcome));
+    registroAtual_->setText(qs("Registro Atual"));
+    if (parcial_->maximum() == 0) parcial_->setRange(0, 1);  // never busy once the run is over
+}
+
+void TFrmGeraOrdix::showElapsedTime() { tempo_->setText(qs("Tempo decorrido: ") + duracao(elapsed_.elapsed())); }
+
+// An empty file's bar stays empty rather than busy.
+void TFrmGeraOrdix::showPartialProgress() {
+    parcial_->setRange(0, std::max({parcialTotal_, parcialPos_, 1}));
+    parcial_->setValue(parcialPos_);
 }
 
 void TFrmGeraOrdix::restoreControls() {
@@ -493,7 +588,7 @@ void TFrmGeraOrdix::showWait(const QString& text) {
 void TFrmGeraOrdix::closeWait() { aguarde_.reset(); }
 
 reports::Report TFrmGeraOrdix::relatorioDeErros() const {
-    const auto cabecalho = exporter::cabecalhoDoRelatorio(dm_, escolhas());
+    const auto cabecalho = cabecalhoDoLog_ ? *cabecalhoDoLog_ : exporter::cabecalhoDoRelatorio(dm_, escolhas());
     return exporter::relatorioDeErros(log_, cabecalho.entidade, cabecalho.mes);
 }
 

@@ -4,6 +4,7 @@
 // window shows each file's row, the progress and the error count, and afterwards the
 // validation log, which it can print.
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "export/engine/generation_choices.h"
 #include "export/generator_table.h"
 #include "export/engine/run_observer.h"
+#include "export/engine/tdmarqs.h"
 #include "reports/layer/report.h"
 
 class QCheckBox;
@@ -23,6 +25,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 class QTableWidget;
 class QToolButton;
 class QTreeWidget;
@@ -49,7 +52,8 @@ public:
 
     // Writes the remembered choices (NORVAPARAMS.ini), creating the file when missing.
     void GravaIniGeracao();
-    // The printed validation log, headed by the entity's and the month's texts.
+    // The printed validation log, headed by the entity's and the month's texts of the run
+    // that produced it (of the current choices before any run).
     reports::Report relatorioDeErros() const;
 
 protected:
@@ -75,7 +79,11 @@ private:
     void startRun(const exporter::EscolhasDeGeracao& escolhas);
     void connectRun();
     void runFinished();
+    void abandonRun();
     void restoreControls();
+    void showFinalState(exporter::RunOutcome outcome);
+    void showElapsedTime();
+    void showPartialProgress();
     void toFirstLogRow();
     void showLogDetail();
 
@@ -100,6 +108,7 @@ private:
     QLabel* registroAtual_ = nullptr;
     QProgressBar* total_ = nullptr;
     QProgressBar* parcial_ = nullptr;
+    QLabel* tempo_ = nullptr;
     QCheckBox* zip_ = nullptr;
     QPushButton* confirmar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
@@ -109,10 +118,17 @@ private:
     QPlainTextEdit* solucao_ = nullptr;
 
     std::vector<exporter::LogEntry> log_;  // the rows of the grid
+    // The entity and month of the run that produced the log, for its printed heading.
+    std::optional<exporter::CabecalhoDoRelatorio> cabecalhoDoLog_;
     std::optional<std::vector<exporter::GeneratorEntry>> geradores_;
     std::unique_ptr<GenerationThread> run_;
     std::unique_ptr<TfrmAguardeVista> aguarde_;
     std::vector<std::pair<QWidget*, bool>> enabledBeforeRun_;
+    // The run's progress as last reported: a query hides it behind the busy bar for a while.
+    int parcialPos_ = 0, parcialTotal_ = 0;
+    QString registro_;
+    QElapsedTimer elapsed_;
+    QTimer* clock_ = nullptr;
     bool shownBefore_ = false;
 };
 

@@ -1,10 +1,13 @@
 #include "export/ui/generation_thread.h"
 
+#include "db/tdm.h"
+
 namespace lurpa::ui {
 
 GenerationThread::GenerationThread(db::TDM& dm, exporter::EscolhasDeGeracao escolhas, bool zipar,
                                    std::vector<exporter::GeneratorEntry> geradores, QObject* parent)
     : QThread(parent),
+      dm_(dm),
       escolhas_(std::move(escolhas)),
       zipar_(zipar),
       geradores_(std::move(geradores)),
@@ -18,6 +21,19 @@ GenerationThread::~GenerationThread() {
 void GenerationThread::cancelar() {
     cancelRequested_ = true;
     arqs_.Cancelar();
+    // Only a query that runs is interrupted: the connection is the data module's, and the
+    // windows use it after the run.
+    if (querying_) dm_.cancelaConsulta();
+}
+
+void GenerationThread::queryStarted(const std::string& text) {
+    querying_ = true;
+    emit readingStarted(QString::fromStdString(text));
+}
+
+void GenerationThread::queryFinished() {
+    querying_ = false;
+    emit readingFinished();
 }
 
 // The run clears its cancel flag as it starts; a cancel asked for before that is repeated

@@ -32,7 +32,8 @@ public:
                      std::vector<exporter::GeneratorEntry> geradores, QObject* parent = nullptr);
     ~GenerationThread() override;
 
-    // Asks the run to stop at its next file operation; from any thread.
+    // Asks the run to stop at its next file operation, interrupting the query it waits for;
+    // from any thread.
     void cancelar();
 
     // How the run ended, and the error that ended it (null when none); read after finished().
@@ -47,6 +48,8 @@ signals:
     void partialProgressed(int position, int total);
     void currentFileChanged(const QString& text);
     void currentRecordChanged(const QString& text);
+    void readingStarted(const QString& text);
+    void readingFinished();
     void errorCounterChanged(const QString& text);
     void entryLogged(const lurpa::exporter::LogEntry& entry);
     void logTabRequested();
@@ -68,16 +71,20 @@ private:
         emit currentRecordChanged(QString::fromStdString(text));
     }
     void errorCounter(const std::string& text) override { emit errorCounterChanged(QString::fromStdString(text)); }
+    void queryStarted(const std::string& text) override;
+    void queryFinished() override;
     void logEntryAdded(const exporter::LogEntry& entry) override { emit entryLogged(entry); }
     void showLogTab() override { emit logTabRequested(); }
     void waitStarted(const std::string& text) override { emit waitShown(QString::fromStdString(text)); }
     void waitFinished() override { emit waitClosed(); }
 
+    db::TDM& dm_;
     exporter::EscolhasDeGeracao escolhas_;
     bool zipar_;
     std::vector<exporter::GeneratorEntry> geradores_;
     exporter::TDMArqs arqs_;
     std::atomic<bool> cancelRequested_{false};
+    std::atomic<bool> querying_{false};
     exporter::RunOutcome outcome_ = exporter::RunOutcome::Failed;
     std::exception_ptr error_;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QDate>
+#include <QLocale>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -93,14 +95,26 @@ TEST_F(MainWindowTest, FirstShowingStartsUpOnceAndFillsCaptionAndStatusBar) {
 }
 
 TEST_F(MainWindowTest, FailedStartUpShowsItsBoxAndCloses) {
-    session.failure = db::FatalError("", "Erro ao Conectar!!!\rErro: connection refused");
-    open(childWindowsOnly());
-    ASSERT_EQ(messenger.shown.size(), 1u);
-    EXPECT_EQ(messenger.shown[0].title, "");
-    EXPECT_EQ(messenger.shown[0].text, "Erro ao Conectar!!!\rErro: connection refused");
-    EXPECT_EQ(messenger.shown[0].kind, MsgKind::Plain);
-    EXPECT_TRUE(window->startUpFailed());
-    EXPECT_FALSE(window->isVisible());
+    struct Caso {
+        const char* title;
+        const char* text;
+        MsgKind kind;
+    };
+    for (const Caso& c : {Caso{"", "Erro ao Conectar!!!\rErro: connection refused", MsgKind::Plain},
+                          Caso{"Erro na Base de Dados",
+                               "Base de Dados do PCASP (TCE_PCASP.FDB) não encontrada na pasta TABDEF!!! O Sistema será "
+                               "finalizado.",
+                               MsgKind::Error}}) {
+        messenger.shown.clear();
+        session.failure = db::FatalError(c.title, c.text);
+        open(childWindowsOnly());
+        ASSERT_EQ(messenger.shown.size(), 1u);
+        EXPECT_EQ(messenger.shown[0].title, c.title);
+        EXPECT_EQ(messenger.shown[0].text, c.text);
+        EXPECT_EQ(messenger.shown[0].kind, c.kind) << c.title;
+        EXPECT_TRUE(window->startUpFailed());
+        EXPECT_FALSE(window->isVisible());
+    }
 }
 
 TEST_F(MainWindowTest, SideBarHoldsTheSixButtonsInOrder) {
@@ -222,14 +236,44 @@ TEST_F(MainWindowTest, ModalWindowsOpenOverTheMainWindow) {
     EXPECT_TRUE(messenger.shown.empty());
 }
 
-TEST_F(MainWindowTest, WindowsNotSuppliedSayTheFunctionIsNotAvailable) {
-    open(ShellWindows{});
-    click("btnGerarTXT");
+TEST_F(MainWindowTest, WindowsNotSuppliedLeaveTheirButtonsDisabledWithATooltip) {
+    const QString notYet = "Esta função ainda não está disponível nesta versão do sistema.";
+    // Only the configuration window exists: the solutions that send the user to
+    // "Configurações" lead somewhere.
+    int configuracoes = 0;
+    ShellWindows windows;
+    windows.configuracoes = [&](QWidget*) { ++configuracoes; };
+    windows.movimentacaoDivida = [](QWidget*) {};
+    open(windows);
+    for (const char* name : {"btnGerarTXT", "btnAcertoSeqContabil", "btnComplementoLRF", "btnAnexos"}) {
+        auto* b = window->findChild<QPushButton*>(name);
+        EXPECT_FALSE(b->isEnabled()) << name;
+        EXPECT_EQ(b->toolTip(), notYet) << name;
+        b->click();
+    }
+    for (const char* name : {"btnConfiguracoes", "btnDividaConsolidada"}) {
+        auto* b = window->findChild<QPushButton*>(name);
+        EXPECT_TRUE(b->isEnabled()) << name;
+        EXPECT_TRUE(b->toolTip().isEmpty()) << name;
+    }
+    const QList<QAction*> entries = window->menuDivida()->actions();
+    EXPECT_FALSE(entries[0]->isEnabled());
+    EXPECT_EQ(entries[0]->toolTip(), notYet);
+    EXPECT_TRUE(entries[1]->isEnabled());
+
     click("btnConfiguracoes");
+    EXPECT_EQ(configuracoes, 1);
     EXPECT_EQ(window->childWindow(), nullptr);
-    ASSERT_EQ(messenger.shown.size(), 2u);
-    EXPECT_EQ(messenger.shown[0].kind, MsgKind::Information);
-    EXPECT_EQ(messenger.shown[0].text, messenger.shown[1].text);
+    EXPECT_TRUE(messenger.shown.empty()) << "no box says a function is missing";
+}
+
+// Run under LANG=C as well (CTest "ui_portuguese_under_c_locale").
+TEST_F(MainWindowTest, StatusBarDateIsPortugueseWhateverTheLocale) {
+    open(childWindowsOnly());
+    const QDate hoje = QDate::currentDate();
+    EXPECT_EQ(pane("pnlData"), QLocale(QLocale::Portuguese, QLocale::Brazil).toString(hoje, QLocale::LongFormat));
+    EXPECT_TRUE(pane("pnlData").contains(QLocale(QLocale::Portuguese, QLocale::Brazil).monthName(hoje.month())))
+        << pane("pnlData").toStdString();
 }
 
 TEST_F(MainWindowTest, StatusBarShowsTheClockAndTheSupplier) {

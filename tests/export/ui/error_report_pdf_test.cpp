@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <sstream>
+
 #include "export/engine/error_report.h"
 #include "reports/ui/pdf_file.h"
 #include "support/temp_dir.h"
@@ -78,6 +82,45 @@ TEST_F(ErrorReportTest, ALongLogTakesSeveralPagesNumberedOfTheTotalWithEveryRowO
         if (e.linha % 3 == 0) {
             EXPECT_EQ(occurrences(texto, "fim" + std::to_string(e.linha) + "\n"), 1) << e.linha;
         }
+    }
+}
+
+struct Palavra {
+    std::string texto;
+    double xMin, yMin, xMax, yMax;
+};
+
+// The words of the first page with their boxes (pdftotext -bbox).
+std::vector<Palavra> palavras(const std::filesystem::path& pdf) {
+    const std::string html = test::commandOutput("pdftotext -l 1 -bbox '" + pdf.string() + "' -");
+    static const std::regex kPalavra(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<Palavra> out;
+    for (std::sregex_iterator m(html.begin(), html.end(), kPalavra), fim; m != fim; ++m)
+        out.push_back({(*m)[5], std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4])});
+    return out;
+}
+
+TEST_F(ErrorReportTest, TheLongestEntityNameStaysClearOfTheMonthAndTheColumnTitles) {
+    // The number and a name of nearly 100 characters, the most the entity register holds.
+    const std::string nome = "0001-FUNDO MUNICIPAL DOS DIREITOS DA CRIANÇA E DO ADOLESCENTE E DE ASSISTÊNCIA "
+                             "SOCIAL DE SÃO JOÃO DA BOA";
+    reports::ui::writePdfFile(relatorioDeErros({}, nome, kMes), pdf_);
+    EXPECT_NE(test::singleSpaced(pdfText(pdf_)).find(nome), std::string::npos) << "the name prints whole";
+
+    const std::vector<Palavra> todas = palavras(pdf_);
+    const auto acha = [&](const std::string& texto) {
+        const auto p = std::find_if(todas.begin(), todas.end(), [&](const Palavra& w) { return w.texto == texto; });
+        EXPECT_NE(p, todas.end()) << texto;
+        return p == todas.end() ? Palavra{} : *p;
+    };
+    const Palavra mes = acha("Mes:");
+    const Palavra codigo = acha("Código");
+    std::istringstream nomes(nome);
+    for (std::string palavra; nomes >> palavra;) {
+        const Palavra w = acha(palavra);
+        EXPECT_LT(w.xMax, mes.xMin) << palavra;
+        EXPECT_LT(w.yMax, codigo.yMin + 0.5) << palavra;
     }
 }
 

@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,6 +27,8 @@
 #include <fstream>
 #include <thread>
 
+#include "app/ui/frm_principal_ordixgo.h"
+#include "app/ui/header_band.h"
 #include "db/paths.h"
 #include "db/tdm.h"
 #include "demo.h"
@@ -129,6 +134,27 @@ void geradorQueEspera(exporter::Geracao& g) {
     g_chegou = true;
     while (!g_libera) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     g.arq.grava(test::kRegistroDeTeste, {"b"});
+    g.arq.Fechar_Arquivo();
+}
+
+// Its query reads until the sequence changes (outside every transaction) or it is cancelled.
+constexpr const char* kLeituraDemorada =
+    "create procedure espera_liberacao returns (n integer) as begin "
+    "  while (gen_id(g_libera, 0) = 0) do n = 0; "
+    "  n = 1; suspend; "
+    "end";
+
+void geradorQueLeDevagar(exporter::Geracao& g) {
+    g.arq.Criar_Arquivo(test::kLayoutDeTeste, "LLL.TXT");
+    for (const db::Row r : g.db.SQL(db::Sql("select n from espera_liberacao")))
+        g.arq.grava(test::kRegistroDeTeste, {r["N"].asString()});
+    g.arq.Fechar_Arquivo();
+}
+
+void geradorComErro(exporter::Geracao& g) {
+    g.arq.Criar_Arquivo(test::kLayoutDeTeste, "EEE.TXT");
+    g.loga("M.EEE.0001", "Erro de teste", "E", "o problema", "a solução");
+    g.arq.grava(test::kRegistroDeTeste, {"a"});
     g.arq.Fechar_Arquivo();
 }
 
@@ -268,6 +294,59 @@ TEST_F(GenerationWindowTest, CancelStopsTheRunSilentlyAndRestoresEveryControl) {
     EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
 }
 
+class SlowQueryTest : public GenerationWindowTest {
+protected:
+    SlowQueryTest() {
+        tavu_.db().execute("create sequence g_libera");
+        tavu_.db().execute(kLeituraDemorada);
+    }
+    // A query left waiting would hang the data module.
+    ~SlowQueryTest() override { tavu_.db().execute("set generator g_libera to 1"); }
+
+    // Starts the run and waits until the window shows the query reading.
+    void iniciaLeitura(GenerationWindow& w) {
+        w->setGeradores({{"LLL", &geradorQueLeDevagar, &test::kLayoutDeTeste}});
+        w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+        w.click("btnConfirmar");
+        auto* parcial = w.get<QProgressBar>("pbParcial");
+        ASSERT_TRUE(processEventsUntil([&] { return parcial->maximum() == 0; })) << "the bar must be busy";
+        EXPECT_EQ(w.get<QLabel>("lblRegistroAtual")->text(), "Lendo os dados do arquivo \"LLL.TXT\"...");
+        EXPECT_EQ(w.get<QLabel>("lblArquivoAtual")->text(), "Gerando o Arquivo \"LLL.TXT\" ");
+        EXPECT_TRUE(kTempo.match(w.get<QLabel>("lblTempo")->text()).hasMatch()) << w.get<QLabel>("lblTempo")->text().toStdString();
+    }
+
+    const QRegularExpression kTempo{"^Tempo decorrido: [0-9]+:[0-5][0-9]:[0-5][0-9]$"};
+};
+
+// The query reads until it is cancelled: the engine's loop is kept short.
+TEST_F(SlowQueryTest, AQueryShowsABusyBarAndWhatItReadsAndCancelInterruptsIt) {
+    GenerationWindow w(dm_);
+    iniciaLeitura(w);
+    w.click("btnCancelar");  // the query is interrupted: the run ends without its release
+    ASSERT_TRUE(w.waitForRun());
+    EXPECT_EQ(textos(), std::vector<std::string>{"Operação Cancelada pelo Usuário!!!"});
+    EXPECT_EQ(w.get<QLabel>("lblArquivoAtual")->text(), "Operação Cancelada pelo Usuário!!!");
+    EXPECT_EQ(w.get<QLabel>("lblRegistroAtual")->text(), "Registro Atual");
+    EXPECT_NE(w.get<QProgressBar>("pbParcial")->maximum(), 0);
+    EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
+}
+
+TEST_F(GenerationWindowTest, AfterARunThePanesShowHowItEndedAndTheTimeItTook) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"EEE", &geradorComErro, &test::kLayoutDeTeste}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    w.click("btnConfirmar");
+    ASSERT_TRUE(w.waitForRun());
+    EXPECT_EQ(w.get<QLabel>("lblArquivoAtual")->text(), "Arquivos gerados com Erro!!!");
+    EXPECT_EQ(w.get<QLabel>("lblRegistroAtual")->text(), "Registro Atual");
+    auto* parcial = w.get<QProgressBar>("pbParcial");
+    EXPECT_EQ(parcial->value(), parcial->maximum());
+    EXPECT_GT(parcial->maximum(), 0);
+    EXPECT_TRUE(QRegularExpression("^Tempo decorrido: 0:00:[0-5][0-9]$")
+                    .match(w.get<QLabel>("lblTempo")->text()).hasMatch())
+        << w.get<QLabel>("lblTempo")->text().toStdString();
+}
+
 TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsAreRestored) {
     GenerationWindow w(dm_);
     w->setGeradores({{"FFF", &geradorQueFalha, &test::kLayoutDeTeste}});
@@ -284,20 +363,130 @@ TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsA
     EXPECT_EQ(w.currentTab(), "tsGeracao");
 }
 
-TEST_F(GenerationWindowTest, ClosingTheWindowWhileItRunsStopsTheRunFirst) {
+const MessageBox kPerguntaDeSaida{"Atenção",
+                                  "A geração dos arquivos está em andamento.\rDeseja cancelá-la e sair?",
+                                  MsgKind::Confirmation, MsgButtons::YesNo};
+
+void esperaPergunta(const std::vector<MessageBox>& shown, std::size_t n) {
+    ASSERT_EQ(shown.size(), n);
+    for (const MessageBox& box : shown) {
+        EXPECT_EQ(box.title, kPerguntaDeSaida.title);
+        EXPECT_EQ(box.text, kPerguntaDeSaida.text);
+        EXPECT_EQ(box.kind, kPerguntaDeSaida.kind);
+        EXPECT_EQ(box.buttons, kPerguntaDeSaida.buttons);
+    }
+}
+
+TEST_F(GenerationWindowTest, ClosingTheWindowWhileItRunsAsksAndCancelsOnlyOnYes) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"AAA", &geradorQueEspera, &test::kLayoutDeTeste}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    const std::vector<bool> antes = w.enabled();
+    w.click("btnConfirmar");
+    ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
+
+    messenger_.answers = {MsgAnswer::No};
+    w->close();
+    esperaPergunta(messenger_.shown, 1);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->running());
+
+    messenger_.answers = {MsgAnswer::Yes};
+    QTimer::singleShot(0, [] { g_libera = true; });  // once the window waits for the run
+    w->close();
+    esperaPergunta(messenger_.shown, 2);  // no final message
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->running());
+    EXPECT_EQ(w.enabled(), antes);
+    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+    EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
+}
+
+TEST_F(GenerationWindowTest, DestroyingTheWindowWhileItRunsStopsTheRunFirst) {
     GenerationWindow w(dm_);
     w->setGeradores({{"AAA", &geradorQueEspera, &test::kLayoutDeTeste}});
     w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
     w.click("btnConfirmar");
     ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
 
-    w->close();  // refused while the run works
-    EXPECT_TRUE(w->isVisible());
     QTimer::singleShot(0, [] { g_libera = true; });  // once the window waits for the run
-    w.destroy();  // as the main window does when another window opens
-
+    w.destroy();  // the program ends
     EXPECT_TRUE(messenger_.shown.empty());
     EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+}
+
+class FakeSession final : public DesktopSession {
+public:
+    void startUp() override {}
+    std::string exercicio() override { return "2018"; }
+    std::string caption() override { return "LURPA GO"; }
+};
+
+// Every way out of the generation window that the main window offers, during a run.
+TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
+    FakeSession session;
+    ShellWindows windows;
+    windows.gerarTxt = [this] {
+        auto* w = new TFrmGeraOrdix(dm_);
+        w->setGeradores({{"AAA", &geradorQueEspera, &test::kLayoutDeTeste}});
+        return w;
+    };
+    windows.anexos = [] { return new QWidget; };
+    TFrmPrincipalORDIXGO principal(session, windows);
+    principal.show();
+    settleEvents();
+    const auto click = [&](const char* name) {
+        principal.findChild<QAbstractButton*>(name)->click();
+        settleEvents();
+    };
+    click("btnGerarTXT");
+    QPointer<TFrmGeraOrdix> geracao = qobject_cast<TFrmGeraOrdix*>(principal.childWindow());
+    ASSERT_TRUE(geracao);
+    geracao->findChild<QComboBox*>("cbTipo")->setCurrentIndex(1);
+    geracao->findChild<QComboBox*>("cbMes")->setCurrentIndex(2);
+    geracao->findChild<QComboBox*>("cbEntidade")->setCurrentIndex(1);
+    geracao->findChild<QLineEdit*>("edCaminho")->setText(QString::fromStdString(db::utf8FromPath(saida_)));
+    geracao->findChild<QAbstractButton*>("btnConfirmar")->click();
+    ASSERT_TRUE(processEventsUntil([] { return g_chegou.load(); }));
+
+    // "No" keeps the run and the window, whichever way was tried.
+    messenger_.answers = {MsgAnswer::No, MsgAnswer::No, MsgAnswer::No};
+    click("btnAnexos");
+    principal.findChild<HeaderBand*>()->sairButton()->click();
+    principal.close();
+    esperaPergunta(messenger_.shown, 3);
+    ASSERT_TRUE(geracao);
+    EXPECT_EQ(principal.childWindow(), geracao.data());
+    EXPECT_TRUE(geracao->running());
+    EXPECT_TRUE(principal.isVisible());
+
+    // "Yes" cancels the run, and the new window replaces it.
+    messenger_.answers = {MsgAnswer::Yes};
+    QTimer::singleShot(0, [] { g_libera = true; });
+    click("btnGerarTXT");
+    esperaPergunta(messenger_.shown, 4);
+    EXPECT_FALSE(geracao);
+    ASSERT_NE(principal.childWindow(), nullptr);
+    EXPECT_FALSE(qobject_cast<TFrmGeraOrdix*>(principal.childWindow())->running());
+    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+}
+
+TEST_F(GenerationWindowTest, ThePrintedLogNamesTheRunThatProducedItNotTheCurrentChoices) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"EEE", &geradorComErro, &test::kLayoutDeTeste}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    w.click("btnConfirmar");
+    ASSERT_TRUE(w.waitForRun());
+    w.escolhe(1, 10, 0, db::utf8FromPath(saida_));  // other choices after the run
+
+    const fs::path pdf = saida_ / "erros.pdf";
+    reports::ui::writePdfFile(w->relatorioDeErros(), pdf);
+    const std::string texto = test::pdfText(pdf);
+    EXPECT_NE(texto.find("0001-PREFEITURA MUNICIPAL"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("03 - MARÇO"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("CÂMARA"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("NOVEMBRO"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("M.EEE.0001"), std::string::npos) << texto;
 }
 
 TEST_F(GenerationWindowTest, EscAndSairCloseTheWindowWhenNoRunWorks) {
