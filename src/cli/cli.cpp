@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/anexo.h"
 #include "cli/gerar.h"
 #include "cli/info.h"
 #include "cli/options.h"
@@ -19,6 +20,8 @@ constexpr const char* kUsage =
     "     lurpago gerar --tipo MENSAL|LOA|FOLHA --mes MM --entidade N --pasta PASTA\n"
     "                   [--sem-zip] [--ini ARQUIVO]  gera os arquivos do Tribunal\n"
     "     lurpago verificar CAMINHO          confere os arquivos (TXT, pasta ou ZIP) antes da entrega\n"
+    "     lurpago anexo --numero NN|todos --mes MM --entidade N --pdf ARQUIVO|PASTA\n"
+    "                   [--ini ARQUIVO]      grava em PDF os anexos do mês\n"
     "Use --help depois de um subcomando para ver as suas opções.\n";
 
 }  // namespace
@@ -39,6 +42,7 @@ int run(int argc, char** argv) {
         if (args[0] == "info") return info(rest);
         if (args[0] == "gerar") return gerar(rest);
         if (args[0] == "verificar") return verificar(rest);
+        if (args[0] == "anexo") return anexo(rest);
         std::cerr << "lurpago: subcomando desconhecido: " << args[0] << '\n' << kUsage;
         return 2;
     } catch (const UsageError& e) {

@@ -29,6 +29,7 @@ constexpr Subject kSubjects[] = {
     demo::addCommitments,
     demo::addProcurement,
     demo::addBudgetAmendments, demo::addRegisters,     demo::addCourtLedger,
+    demo::addAnnexes,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

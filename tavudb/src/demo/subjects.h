@@ -63,4 +63,10 @@ void addRegisters(DemoContext& ctx);
 // extra-budgetary account of the retention and the transfers' numbers.
 void addCourtLedger(DemoContext& ctx);
 
+// PARAMRELATORIO, TABPODER, TABORGAO, TABFUNCAO, TABSUBFUNCAO, TABELEMENTO, TABCATEGORIA,
+// TABGRUPO, CRODES, CONPLA, DESDIS.ELEMENTO,
+// DESPES.REFFOLHA, RATEIO_PAGAMENTO and an extra-budgetary RECEIT: what the annex statements
+// print beside the other subjects' rows (demo/annexes.cpp).
+void addAnnexes(DemoContext& ctx);
+
 }  // namespace lurpa::tavudb::demo
