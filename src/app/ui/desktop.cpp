@@ -16,6 +16,7 @@
 #include "db/tdm.h"
 #include "config/ui/frm_config.h"
 #include "export/ui/frm_gera_ordix.h"
+#include "reports/ui/frm_anx_go.h"
 
 namespace lurpa::ui {
 namespace {
@@ -35,6 +36,7 @@ void installPortugueseTexts(QApplication& app, QTranslator& qtTexts, StandardTex
 ShellWindows shellWindows(db::TDM& dm) {
     ShellWindows windows;
     windows.gerarTxt = [&dm] { return new TFrmGeraOrdix(dm); };
+    windows.anexos = [&dm] { return new reports::ui::TfrmAnxGO(dm); };
     windows.configuracoes = [&dm](QWidget* parent) { abreConfiguracoes(dm, parent); };
     return windows;
 }
