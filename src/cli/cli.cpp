@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/anexo.h"
 #include "cli/configuracao.h"
 #include "cli/gerar.h"
 #include "cli/info.h"
@@ -28,6 +29,8 @@ constexpr const char* kUsage =
     "                                        numera os lançamentos contábeis do mês (Acerto Seq.Contábil)\n"
     "     lurpago configuracao listar|pendencias [--entidade N] [--ini ARQUIVO]\n"
     "                                        os códigos do tribunal na base, e o que falta\n"
+    "     lurpago anexo --numero NN|todos --mes MM --entidade N --pdf ARQUIVO|PASTA\n"
+    "                   [--ini ARQUIVO]      grava em PDF os anexos do mês\n"
     "     lurpago --help | --version         esta ajuda | a versão do programa\n"
     "Use --help depois de um subcomando para ver as suas opções; veja também man lurpago.\n";
 
@@ -43,6 +46,7 @@ const std::array kSubcomandos{
     Subcomando{"verificar", &verificar, &kUsoDoVerificar},
     Subcomando{"renumerar", &renumerar, &kUsoDoRenumerar},
     Subcomando{"configuracao", &configuracao, &kUsoDaConfiguracao},
+    Subcomando{"anexo", &anexo, &kUsoDoAnexo},
 };
 
 const Subcomando* subcomando(std::string_view nome) {

@@ -32,6 +32,7 @@ constexpr Subject kSubjects[] = {
     demo::addPaymentOrders,
     demo::addAprilJournal,
     demo::addExtraBudget,
+    demo::addAnnexes,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

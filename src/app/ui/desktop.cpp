@@ -17,6 +17,7 @@
 #include "registers/ui/frm_dcl.h"
 #include "registers/ui/frm_dic.h"
 #include "registers/ui/frm_num_contabil.h"
+#include "reports/ui/frm_anx_go.h"
 
 namespace lurpa::ui {
 namespace {
@@ -28,6 +29,7 @@ constexpr int kEndedByError = 1;
 ShellWindows shellWindows(db::TDM& dm) {
     ShellWindows windows;
     windows.gerarTxt = [&dm] { return new TFrmGeraOrdix(dm); };
+    windows.anexos = [&dm] { return new reports::ui::TfrmAnxGO(dm); };
     windows.configuracoes = [&dm](QWidget* parent) { abreConfiguracoes(dm, parent); };
     windows.acertoSeqContabil = [&dm](QWidget* parent) { abreNumContabil(dm, parent); };
     windows.complementoLrf = [&dm](QWidget* parent) { abreComplementoLrf(dm, parent); };

@@ -58,7 +58,10 @@ std::string cellText(const Cell& cell, const Rows& rows) {
         case Content::Image: return {};
         case Content::Field:
             if (rows.empty()) return {};
-            return formatted(rows.data->row(rows.begin)[columnOf(*rows.data, cell.field)], cell);
+            if (const db::Field f = rows.data->row(rows.begin)[columnOf(*rows.data, cell.field)];
+                !(cell.blankWhenNull && f.isNull()))
+                return formatted(f, cell);
+            return {};
         case Content::Sum: return formattedSum(sumOf(rows, cell.field), cell);
     }
     return {};

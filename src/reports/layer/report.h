@@ -1,7 +1,7 @@
 #pragma once
 // The description of a printed report, as banded reports are built: a page header and footer
-// on every page, a title band on the first, one list of rows (or two printed side by side)
-// with nested groups whose headers and footers carry sums, a detail band per row and a
+// on every page, a title band on the first, lists of rows (side by side, one after another,
+// or each from a new page) with nested groups whose headers and footers carry sums, a detail band per row and a
 // summary band. It knows no widget and no painter: the statements compute their data in the
 // core and describe their layout here; the report layer of the desktop lays the bands out on
 // pages and paints them (preview, printer, PDF).
@@ -58,6 +58,7 @@ struct Cell {
     Align align = Align::Left;
     bool wrap = false;   // breaks its text into lines at its width, and the band grows to hold them
     bool frame = false;  // a box around the cell
+    bool blankWhenNull = false;  // a field whose value is null prints nothing (not "0,00")
 };
 
 struct Band {
@@ -75,8 +76,16 @@ struct Group {
     std::optional<Band> footer;
 };
 
+// Where a list starts, after the lists before it.
+enum class Flow {
+    Beside,   // beside the list before it, from the same height (two independent lists)
+    Below,    // under everything printed so far (several data sets one after another)
+    NewPage,  // at the top of a new page (a further set of columns of a wide data set)
+};
+
 struct List {
     db::DataSet data;
+    Flow flow = Flow::Beside;  // the first list starts at the top of the body whatever it says
     double left = 0;   // from the left margin: two lists side by side start at different places
     double width = 0;  // 0: the page's width inside the margins
     std::optional<Band> header;   // once, above the list's first row (column titles)
@@ -92,8 +101,8 @@ struct Report {
     Margins margins;
     std::optional<Band> pageHeader;
     std::optional<Band> titleBand;   // once, under the first page's header
-    std::vector<List> lists;         // one list, or lists printed side by side
-    std::optional<Band> summary;     // once, after the longest list (signatures)
+    std::vector<List> lists;         // placed in order, each as its flow says
+    std::optional<Band> summary;     // once, after the lowest list (signatures)
     std::optional<Band> pageFooter;
 };
 

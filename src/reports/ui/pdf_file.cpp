@@ -19,6 +19,8 @@ void errorsOnly(QtMsgType type, const QMessageLogContext&, const QString& messag
 }
 
 // Fonts need a GUI application; without a screen, the offscreen platform serves.
+// Qt takes the options it knows out of the arguments it is given, so each application gets
+// arguments of its own: a second PDF of the same process starts one again.
 class PaintingApplication {
 public:
     PaintingApplication() : app_(argc_, argv_) {}
@@ -31,12 +33,12 @@ private:
         QtMessageHandler previous;
     };
 
-    static inline int argc_ = 3;
     static inline char program_[] = "lurpago";
     static inline char platformOption_[] = "-platform";
     static inline char platform_[] = "offscreen";
-    static inline char* argv_[] = {program_, platformOption_, platform_, nullptr};
 
+    int argc_ = 3;
+    char* argv_[4] = {program_, platformOption_, platform_, nullptr};
     ErrorsOnly errorsOnly_;
     QGuiApplication app_;
 };

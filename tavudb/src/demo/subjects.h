@@ -79,4 +79,10 @@ void addExtraBudget(DemoContext& ctx);
 // (demo/payment_orders.cpp).
 void addPaymentOrders(DemoContext& ctx);
 
+// PARAMRELATORIO, TABPODER, TABORGAO, TABFUNCAO, TABSUBFUNCAO, TABELEMENTO, TABCATEGORIA,
+// TABGRUPO, CRODES, CONPLA, DESDIS.ELEMENTO,
+// DESPES.REFFOLHA, RATEIO_PAGAMENTO and an extra-budgetary RECEIT: what the annex statements
+// print beside the other subjects' rows (demo/annexes.cpp).
+void addAnnexes(DemoContext& ctx);
+
 }  // namespace lurpa::tavudb::demo
