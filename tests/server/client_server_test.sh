@@ -8,16 +8,7 @@ lurpago=$1
 tavudb_demo=$2
 
 work=$(mktemp -d)
-server_pid=""
-stop_server() {
-    [ -n "$server_pid" ] || return 0
-    kill "$server_pid" 2>/dev/null
-    for _ in $(seq 30); do
-        kill -0 "$server_pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -9 "$server_pid" 2>/dev/null  # the server may linger over its attachments
-}
+source "$(dirname "$0")/firebird_server.sh"
 cleanup() {
     stop_server
     rm -rf "$work"
@@ -26,25 +17,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 "$tavudb_demo" "$work/demo" >/dev/null || fail "demo database not built"
-
-# The server's users live in its security database: set them there through the embedded
-# engine before the server starts (SYSDBA, and the product's default user).
-security=$(find /var/lib/firebird -name 'security3.fdb' | head -n 1)
-[ -n "$security" ] || fail "no Firebird security database"
-sysdba_password=$(tr -dc 'a-z0-9' </dev/urandom | head -c 8)
-isql-fb -q -user SYSDBA "$security" >/dev/null <<SQL || fail "users not set"
-create or alter user SYSDBA password '$sysdba_password' using plugin Srp;
-create or alter user TAVUUSER password 'tavu' using plugin Srp;
-commit;
-SQL
-
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/sbin/firebird -p "$port" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 50); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-    sleep 0.1
-done
+start_server "$work" "$(tr -dc 'a-z0-9' </dev/urandom | head -c 8)"
 
 cat >"$work/TAVU.INI" <<INI
 [TAVU]

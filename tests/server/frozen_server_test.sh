@@ -8,18 +8,8 @@ lurpago=$1
 tavudb_demo=$2
 
 work=$(mktemp -d)
-server_pid=""
+source "$(dirname "$0")/firebird_server.sh"
 run_pid=""
-stop_server() {
-    [ -n "$server_pid" ] || return 0
-    kill -CONT "$server_pid" 2>/dev/null
-    kill "$server_pid" 2>/dev/null
-    for _ in $(seq 30); do
-        kill -0 "$server_pid" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    kill -9 "$server_pid" 2>/dev/null
-}
 cleanup() {
     [ -n "$run_pid" ] && kill -9 "$run_pid" 2>/dev/null
     stop_server
@@ -39,20 +29,7 @@ ends_within() {
 }
 
 "$tavudb_demo" "$work/demo" >/dev/null || fail "demo database not built"
-security=$(find /var/lib/firebird -name 'security3.fdb' | head -n 1)
-[ -n "$security" ] || fail "no Firebird security database"
-isql-fb -q -user SYSDBA "$security" >/dev/null <<SQL || fail "users not set"
-create or alter user TAVUUSER password 'tavu' using plugin Srp;
-commit;
-SQL
-
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/sbin/firebird -p "$port" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 50); do
-    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-    sleep 0.1
-done
+start_server "$work"
 cat >"$work/TAVU.INI" <<INI
 [TAVU]
 Ano=2018

@@ -25,15 +25,6 @@ constexpr auto kChaveDaAnulacao = junta(kChaveDoPagamento, std::to_array<Campo>(
                                                                {"Data da Anulação", Tipo::DSBarra, 8},
                                                                {"Número da Anulação", Tipo::N, 3},
                                                            }));
-// Positions 72 to 95 of records 12 and 13: the bank account.
-constexpr auto kConta = std::to_array<Campo>({
-    {"Código da Unidade Financeira", Tipo::N, 2},
-    {"Banco", Tipo::N, 3},
-    {"Agência", Tipo::N, 4},
-    {"Conta Corrente", Tipo::N, 12},
-    {"Dígito da Conta", Tipo::S, 1},
-    {"Tipo de Conta", Tipo::N, 2},
-});
 
 constexpr auto kCampos10 = junta(kChaveDaAnulacao, std::to_array<Campo>({
                                                        {"Tipo da Ordem de Pagamento", Tipo::N, 1},
@@ -53,7 +44,7 @@ constexpr auto kCampos11 = junta(kChaveDaAnulacao, std::to_array<Campo>({
                                                        {"Valor Vinculado à Ordem de Pagamento", Tipo::V, 13},
                                                        brancos(287),
                                                    }));
-constexpr auto kCampos12 = junta(junta(kChaveDaAnulacao, kConta), std::to_array<Campo>({
+constexpr auto kCampos12 = junta(junta(kChaveDaAnulacao, kContaBancaria), std::to_array<Campo>({
                                                                       {"Número do Documento", Tipo::N, 15},
                                                                       {"Tipo do Documento", Tipo::N, 2},
                                                                       {"Valor do Documento", Tipo::V, 13},
@@ -61,7 +52,7 @@ constexpr auto kCampos12 = junta(junta(kChaveDaAnulacao, kConta), std::to_array<
                                                                       {"Valor Anulado", Tipo::V, 13},
                                                                       brancos(239),
                                                                   }));
-constexpr auto kCampos13 = junta(junta(kChaveDaAnulacao, kConta), std::to_array<Campo>({
+constexpr auto kCampos13 = junta(junta(kChaveDaAnulacao, kContaBancaria), std::to_array<Campo>({
                                                                       {"Número do Documento", Tipo::N, 15},
                                                                       {"Fonte de Recursos", Tipo::N, 6},
                                                                       {"Valor Anulado", Tipo::V, 13},

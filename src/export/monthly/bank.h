@@ -4,12 +4,24 @@
 // detail (descon_detalhe) and its account (descon) into the court's five bank fields and the
 // six-digit source of funds.
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "db/dataset.h"
+#include "export/engine/layout.h"
 
 namespace lurpa::exporter {
+
+// The bank account that moved the money, as the payment and extra-budgetary files lay it out.
+inline constexpr auto kContaBancaria = std::to_array<Campo>({
+    {"Código da Unidade Financeira", Tipo::N, 2},
+    {"Banco", Tipo::N, 3},
+    {"Agência", Tipo::N, 4},
+    {"Conta Corrente", Tipo::N, 12},
+    {"Dígito da Conta", Tipo::S, 1},
+    {"Tipo de Conta", Tipo::N, 2},
+});
 
 // How an ordinary bank account's missing agency, account number or check digit reads.
 enum class DadosBancariosAusentes {

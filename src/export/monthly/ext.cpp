@@ -24,15 +24,6 @@ constexpr auto kChave = std::to_array<Campo>({
     {"Desdobramento do SubTipo", Tipo::N, 3},
     {"Número da Extra-Orçamentária", Tipo::N, 6},
 });
-// The bank account that moved the money.
-constexpr auto kContaBancaria = std::to_array<Campo>({
-    {"Código da Unidade Financeira", Tipo::N, 2},
-    {"Banco", Tipo::N, 3},
-    {"Agência", Tipo::N, 4},
-    {"Conta Corrente", Tipo::N, 12},
-    {"Dígito da Conta", Tipo::S, 1},
-    {"Tipo de Conta", Tipo::N, 2},
-});
 constexpr auto kFonte = std::to_array<Campo>({{"Fonte de Recursos", Tipo::N, 6}});
 constexpr auto kValor = std::to_array<Campo>({{"Valor", Tipo::V, 13}});
 constexpr auto kDataDaAnulacao = std::to_array<Campo>({{"Data da Anulação", Tipo::DSBarra, 8}});

@@ -20,15 +20,7 @@ constexpr std::string_view kEmpenhoExtraOrcamentario = "-19999";
 constexpr std::string_view kTipoOPExtraOrcamentaria = "9";
 
 // Positions 61 to 99 of records 12 and 13: the bank account and the document's number.
-constexpr auto kContaEDocumento = std::to_array<Campo>({
-    {"Código da Unidade Financeira", Tipo::N, 2},
-    {"Banco", Tipo::N, 3},
-    {"Agência", Tipo::N, 4},
-    {"Conta Corrente", Tipo::N, 12},
-    {"Dígito da Conta", Tipo::S, 1},
-    {"Tipo de Conta", Tipo::N, 2},
-    {"Número do Documento", Tipo::N, 15},
-});
+constexpr auto kContaEDocumento = junta(kContaBancaria, std::to_array<Campo>({{"Número do Documento", Tipo::N, 15}}));
 
 constexpr auto kCampos10 = junta(kChaveDoPagamento, std::to_array<Campo>({
                                                         {"Tipo da Ordem de Pagamento", Tipo::N, 1},
