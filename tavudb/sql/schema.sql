@@ -1438,6 +1438,8 @@ CREATE INDEX IDX_CHEQORD_ORDPG ON CHEQORD (ORDPG);
 /* The balance account of a revenue line: an extra-budgetary receipt's ('2188...'), a
    transfer received from another entity ('3237...'). */
 ALTER TABLE RECDIS ADD BALCO VARCHAR(20);
+
+/* ---------------------------------------------------------------------------------------
    The monthly annex statements: the signature row they print (PARAMRELATORIO), the titles of
    the budget classification the expense comparison prints, the element of a budget line,
    the payroll month of a personnel commitment and the sub-commitments of the carried-over
