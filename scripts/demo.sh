@@ -9,8 +9,7 @@ rm -rf demo
 ./build/tavudb/tavudb-demo demo
 ./build/lurpago info --ini demo/TAVU.INI
 mkdir -p demo/saida
-# Exit status 1 here means the delivery is incomplete: some of its files are not built yet.
-./build/lurpago gerar --ini demo/TAVU.INI --tipo MENSAL --mes 01 --entidade 1 --pasta demo/saida || [ $? -eq 1 ]
+./build/lurpago gerar --ini demo/TAVU.INI --tipo MENSAL --mes 01 --entidade 1 --pasta demo/saida
 # The check a clerk runs before sending the delivery to the court.
 ./build/lurpago verificar demo/saida/NORVA_MENSAL_1_01.zip
 echo "Arquivos em demo/saida:"

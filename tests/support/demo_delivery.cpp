@@ -22,8 +22,7 @@ const fs::path& demoDelivery() {
         exporter::TDMArqs arqs(dm, observador);
         const auto resultado = arqs.Gera_arquivos(exporter::contextoDaEscolha("MENSAL", "01", "1", saida, true),
                                                   exporter::geradoresDoTipo(exporter::TipoEntrega::MENSAL));
-        // Success once every monthly file is built; until then the delivery is incomplete.
-        EXPECT_TRUE(resultado == exporter::RunOutcome::Success || resultado == exporter::RunOutcome::Incomplete);
+        EXPECT_EQ(resultado, exporter::RunOutcome::Success);
         return saida;
     }();
     return pasta;

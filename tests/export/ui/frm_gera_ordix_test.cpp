@@ -536,7 +536,7 @@ struct DemoCase {
     bool zip;
 };
 
-// The monthly files built so far: an incomplete delivery writes them all.
+// The monthly files built.
 int arquivosConstruidos() {
     int n = 0;
     for (const auto& g : exporter::geradoresDoTipo(exporter::TipoEntrega::MENSAL)) n += g.gerar ? 1 : 0;
@@ -610,17 +610,15 @@ TEST_P(DemoRunTest, FillsTheFileListAndShowsTheLogWhenErrorsWereLogged) {
 INSTANTIATE_TEST_SUITE_P(
     Demo, DemoRunTest,
     ::testing::Values(
-        // the monthly delivery is incomplete until its last files are built: it says so and zips
-        DemoCase{"Limpa", {}, "Arquivos gerados com Sucesso, mas a entrega está incompleta!!!\r"
-                 "Veja na aba \"Log de Erros\" os arquivos que faltam.",
-                 MsgKind::Warning, "tsLog", true, {"I.0005"}, "...", true},
+        DemoCase{"Limpa", {}, "Arquivos gerados com Sucesso!!!", MsgKind::Information, "tsGeracao", true, {}, "...",
+                 true},
         DemoCase{"SemLinkDoPortal",
                  {"update tabempresa set link_portaltransp = null where empresa = 1"},
                  "Arquivos gerados com Erro!!!",
                  MsgKind::Error,
                  "tsLog",
                  true,
-                 {"I.0005", "M.ISI.0001"},
+                 {"M.ISI.0001"},
                  "1 Erro Encontrado.",
                  false},
         DemoCase{"UnidadeSemCodigo",
@@ -629,7 +627,7 @@ INSTANTIATE_TEST_SUITE_P(
                  MsgKind::Warning,
                  "tsLog",
                  false,
-                 {"I.0005", "I.0003"},
+                 {"I.0003"},
                  "1 Erro Encontrado.",
                  false}),
     [](const auto& info) { return std::string(info.param.name); });
