@@ -87,9 +87,10 @@ int pendencias(db::TDM& dm, std::optional<std::int64_t> entidade) {
     };
     for (const auto& p : exporter::pendenciasGerais([&](const db::Sql& sql) { return base.query(sql.text(), sql.params()); }))
         mostra(p.codigo + " " + p.descricao + ": " + p.problema);
-    if (entidade && entidades(base, entidade).empty())
+    const db::DataSet escolhidas = entidades(base, entidade);
+    if (entidade && escolhidas.empty())
         mostra("A Unidade Gestora " + std::to_string(*entidade) + " não existe na base de dados!!!");
-    for (const db::Row e : entidades(base, entidade))
+    for (const db::Row e : escolhidas)
         if (const auto motivo = exporter::recusaDaEntidade(e))
             mostra("Entidade " + e["empresa"].asString() + "-" + e["nome"].asString() + ": " + numaLinha(*motivo));
     if (const auto motivo = exporter::recusaDoMunicipio(dm.cliente("COD_MUNIC"))) mostra(numaLinha(*motivo));

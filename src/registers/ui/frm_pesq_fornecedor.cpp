@@ -22,6 +22,8 @@ QRadioButton* opcao(const char* texto, const char* nome, QHBoxLayout* onde) {
     return botao;
 }
 
+QStringList titulos() { return {QString::fromUtf8("Código"), "Nome", "Nome Fantasia", "Cidade"}; }
+
 }  // namespace
 
 TFrmPesqFornecedor::TFrmPesqFornecedor(db::Attachment& conexao, QWidget* parent)
@@ -63,7 +65,7 @@ TFrmPesqFornecedor::TFrmPesqFornecedor(db::Attachment& conexao, QWidget* parent)
 
     grid()->horizontalHeader()->setSectionsClickable(true);
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this, &TFrmPesqFornecedor::ordenaPor);
-    fillGrid({QString::fromUtf8("Código"), "Nome", "Nome Fantasia", "Cidade"}, {});
+    fillGrid(titulos(), {});
 }
 
 void TFrmPesqFornecedor::showEvent(QShowEvent* event) {
@@ -93,7 +95,7 @@ void TFrmPesqFornecedor::pesquisar() {
         for (const char* coluna : {"CODIGO", "NOME", "NOME_FANTASIA", "CIDADE"}) row << QString::fromStdString(r[coluna].asString());
         rows.push_back(row);
     }
-    fillGrid({QString::fromUtf8("Código"), "Nome", "Nome Fantasia", "Cidade"}, rows);
+    fillGrid(titulos(), rows);
     // Codes sort as numbers: a new item, as one holding the text "10" takes the number 10 for
     // the same value and keeps its text.
     for (int r = 0; r < grid()->rowCount(); ++r) {
