@@ -124,7 +124,7 @@ void FileWriter::grava(const Registro& registro, const Valores& valores) {
             linha_.append(static_cast<std::size_t>(campo.tamanho), ' ');
             continue;
         }
-        codificaCampo(campo, valores[v++].texto());
+        codificaCampo(campo, valores[v++]);
     }
     if (registro.numerado) linha_ += Ret("N", std::to_string(Seq_), kLarguraSequencia);
     escreve(linha_);
@@ -133,7 +133,8 @@ void FileWriter::grava(const Registro& registro, const Valores& valores) {
 // A value that does not fit is cut to the width, one that is not of the field's type is
 // written as zeros: either way the line keeps its layout, the error is the line's, and the
 // run goes on so that every problem shows in one pass.
-void FileWriter::codificaCampo(const Campo& campo, const std::string& valor) {
+void FileWriter::codificaCampo(const Campo& campo, const Valor& lido) {
+    const std::string& valor = lido.texto();
     // The message is built only for a field that has a problem: this runs for every field.
     const auto problema = [&](const char* oQue) {
         return "Arquivo " + Arq_ + ", linha " + std::to_string(Seq_) + ", campo \"" + std::string(campo.nome) +
@@ -141,6 +142,7 @@ void FileWriter::codificaCampo(const Campo& campo, const std::string& valor) {
                "\" de " + std::to_string(campo.tamanho) + " posições";
     };
     try {
+        if (lido.inconversivel()) throw ConversionError(valor);
         const EncodedField codificado = encodeField(campo.tipo, valor, campo.tamanho);
         if (codificado.overflow)
             log_.Log("M.TAM.0001", "Valor maior que o campo", "E", Arq_, problema("não cabe no") + " e foi cortado.",

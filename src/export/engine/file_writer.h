@@ -62,7 +62,7 @@ private:
     int parcial_ = 0, totalParcial_ = 0, geral_ = 0, totalGeral_ = 0;
 
     void escreve(const std::string& utf8);
-    void codificaCampo(const Campo& campo, const std::string& valor);
+    void codificaCampo(const Campo& campo, const Valor& lido);
     void fechaSemTrailer();
     void preencheLinhaDaLista();
     void avancaProgresso();

@@ -9,6 +9,7 @@
 //       g.arq.Fechar_Arquivo();
 //   }
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -32,11 +33,28 @@ public:
     template <std::integral I>
         requires(!std::same_as<I, bool>)
     Valor(I numero) : texto_(std::to_string(numero)) {}         // NOLINT
+    // A code the database keeps as text but the court reads as a number (a source of funds, a
+    // link code), read as it is stored rather than converted by the query, which would end
+    // the run on one bad row. Digits (blanks aside) are written by the field's type; any
+    // other text is not converted: the writer logs it naming file, line, field and value,
+    // and writes the field as zeros.
+    static Valor numero(std::string armazenado);
+
     const std::string& texto() const { return texto_; }
+    // A `numero` whose text is not one.
+    bool inconversivel() const { return inconversivel_; }
 
 private:
     std::string texto_;
+    bool inconversivel_ = false;
 };
+
+inline Valor Valor::numero(std::string armazenado) {
+    Valor valor(std::move(armazenado));
+    valor.inconversivel_ = !std::all_of(valor.texto_.begin(), valor.texto_.end(),
+                                        [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
+    return valor;
+}
 
 // The values of one line, one per field of its record that is not a filler, in field order.
 using Valores = std::vector<Valor>;

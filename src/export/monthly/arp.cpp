@@ -6,6 +6,7 @@
 #include "base/funcoes.h"
 #include "base/utf8.h"
 #include "db/detail_index.h"
+#include "export/monthly/common.h"
 #include "export/monthly/licitacao.h"
 #include "export/monthly/monthly.h"
 
@@ -35,7 +36,8 @@ const Colunas& colunasDaChaveDaAdesao() {
 }
 
 Valores chaveDaAdesao(const db::Row& r) {
-    return {r["codOrgao"], r["codUnidade"], r["nroProcessoAdesao"], r["dataAberturaProc"]};
+    return {r["codOrgao"], r["codUnidade"], separaProcesso(r["nroProcessoAdesao"].asString()).numero,
+            r["dataAberturaProc"]};
 }
 
 constexpr auto kCampos10 = junta(kChaveDaAdesao, std::to_array<Campo>({
@@ -184,7 +186,7 @@ void ARP(Geracao& g) {
     for (const db::Row a : adesoesDoMes) {
         g.arq.grava(kRegistro10,
                     chaveDaAdesao(a) +
-                        Valores{a["NOME_ORGAO_CARONA_RP"], a["ANO"], a["NUMERO"],
+                        Valores{a["NOME_ORGAO_CARONA_RP"], a["ANO"], separaProcesso(a["NUMERO"].asString()).numero,
                                 codModalidadeLicitacao(a["MODLIC"].asString()), a["LICITACAO"],
                                 a["DTAUTORIZA_CARONA_RP"], dataValidade(g, a), "1", a["DTPUB"], a["DISCR"],
                                 a["INSMF"], a["NOMEFOR"], a["ENDER"], a["BAIRRO"], a["CEPCI"], a["UF"],

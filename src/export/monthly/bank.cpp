@@ -81,9 +81,8 @@ std::string digitoSemAusencia(std::string_view dvconta) {
     return dv;
 }
 
-std::string fonteDeRecursos(const db::Row& linha, std::string_view grupo, std::string_view codigo,
-                            std::string_view vinculo) {
-    return linha[grupo].asString() + linha[codigo].asString() + linha[vinculo].asString();
+Valor fonteDeRecursos(const db::Row& linha, std::string_view grupo, std::string_view codigo, std::string_view vinculo) {
+    return Valor::numero(linha[grupo].asString() + linha[codigo].asString() + linha[vinculo].asString());
 }
 
 }  // namespace lurpa::exporter

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "db/dataset.h"
+#include "export/engine/generator.h"
 #include "export/engine/layout.h"
 
 namespace lurpa::exporter {
@@ -72,8 +73,9 @@ std::string digitoSemAusencia(std::string_view dvconta);
 
 // The six-digit source of funds of a row: the texts of its group, code and link columns
 // joined (fongrupo + foncodigo + vingrupo), to be encoded "N" 6. REC, ARE, EXT, AEX, OPS, AOP,
-// CTB, TRB and every record "by source of funds" use it; the column names vary by query.
-std::string fonteDeRecursos(const db::Row& linha, std::string_view grupo = "fongrupo",
+// CTB, TRB and every record "by source of funds" use it; the column names vary by query. The
+// columns are read as stored: a source that is not digits is the writer's conversion error.
+Valor fonteDeRecursos(const db::Row& linha, std::string_view grupo = "fongrupo",
                             std::string_view codigo = "foncodigo", std::string_view vinculo = "vingrupo");
 
 }  // namespace lurpa::exporter

@@ -1,5 +1,7 @@
 #include "export/monthly/common.h"
 
+#include <algorithm>
+
 #include "base/funcoes.h"
 
 namespace lurpa::exporter {
@@ -30,6 +32,15 @@ std::string telefone(Geracao& g, const db::Field& valor, const std::string& pess
            "dígitos do número: " + gravado,
            "O campo de telefone do Tribunal tem 10 posições; confira o número gravado");
     return gravado;
+}
+
+ProcessoLicitatorio separaProcesso(std::string_view texto) {
+    const auto barra = texto.find('/');
+    std::string numero = Peganumero(texto.substr(0, barra));
+    if (!numero.empty()) numero.erase(0, std::min(numero.find_first_not_of('0'), numero.size() - 1));
+    if (barra == std::string_view::npos) return {numero, {}};
+    const std::string ano = Peganumero(texto.substr(barra + 1));
+    return {numero, ano.size() == 2 ? "20" + ano : ano};
 }
 
 }  // namespace lurpa::exporter

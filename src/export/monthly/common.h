@@ -1,6 +1,6 @@
 #pragma once
-// Derivations that every monthly record family shares: the organ type and the persons in
-// office in the reference month.
+// Derivations that every monthly record family shares: the organ type, the persons in office
+// in the reference month and the process numbers as they are typed.
 
 #include <string>
 #include <string_view>
@@ -28,5 +28,14 @@ db::Sql responsavelEmExercicio(std::string_view alias, const RunContext& ctx);
 // not fit: it is written as the area code and the number's last eight digits, with a warning
 // naming the person. Any other value goes as it is (an over-long one is the writer's error).
 std::string telefone(Geracao& g, const db::Field& valor, const std::string& pessoa);
+
+// A process number as the clerks type it, with or without its year after a slash ("25/2019",
+// "120170/17", "201712"). EMP, CON and the procurement files split it alike.
+struct ProcessoLicitatorio {
+    std::string numero;  // the digits before the slash without leading zeros: "25", "120170", "201712", "0"
+    std::string ano;     // the digits after it, two of them being of the 2000s ("17" is 2017); empty without one
+};
+// The number's own digits are never touched: a year is only ever what follows the slash.
+ProcessoLicitatorio separaProcesso(std::string_view texto);
 
 }  // namespace lurpa::exporter

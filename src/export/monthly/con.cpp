@@ -2,8 +2,6 @@
 // contract or amendment (record 10) is followed by the works the contract covers (11), its
 // term extensions (21) and its cancellations (23) opened in the month.
 
-#include <algorithm>
-
 #include "base/funcoes.h"
 #include "db/detail_index.h"
 #include "export/monthly/empenho.h"
@@ -147,39 +145,22 @@ db::Sql consultaCancelamentos(const RunContext& ctx) {
            "and a.valor < 0 and a.termo = '00000/00'";
 }
 
-// Every occurrence of `ano` taken out of `numero`.
-std::string semAno(std::string numero, const std::string& ano) {
-    for (auto at = numero.find(ano); at != std::string::npos; at = numero.find(ano)) numero.erase(at, ano.size());
-    return numero;
-}
-
 // The procurement process of a contract as it is registered: the process "NNNNNN/YY"; else,
 // for a dispensation or an inexigibility, the administrative process and (when there is
 // one) the contract's year; else none ("0").
 ProcessoLicitatorio processoRegistrado(const db::Row& r) {
     if (!r["proclic"].isNull()) return processoLicitatorio(r["proclic"].asString()).value_or(ProcessoLicitatorio{});
     if (dispensaOuInexigibilidade(r["modali"].asString()) && !r["nproli"].isNull())
-        return {r["nproli"].asString(), r["anocontrato"].asString()};
+        return {separaProcesso(r["nproli"].asString()).numero, r["anocontrato"].asString()};
     return {"0", "0"};
 }
 
-// The process as the court wants it: a direct contracting without a process number takes
-// the administrative process and the contract's year; a number typed with its year
-// ("25/2018", "201712") loses the year (this year's or one of the two before).
-ProcessoLicitatorio processoDoContrato(ProcessoLicitatorio p, const db::Row& r, bool direta, int exercicio) {
-    p.numero = Peganumero(p.numero);
-    if (direta && p.numero.find_first_not_of('0') == std::string::npos) {
-        const std::string adm = Peganumero(r["ProcAdm"].asString());
-        const auto inicio = adm.find_first_not_of('0');
-        p.numero = semAno(inicio == std::string::npos ? "0" : adm.substr(inicio), std::to_string(exercicio));
+// The process as the court wants it: a direct contracting without a process number takes the
+// number of the administrative process ("25/2018" is 25) and the contract's year.
+ProcessoLicitatorio processoDoContrato(ProcessoLicitatorio p, const db::Row& r, bool direta) {
+    if (direta && Peganumero(p.numero).find_first_not_of('0') == std::string::npos) {
+        p.numero = separaProcesso(r["ProcAdm"].asString()).numero;
         p.ano = r["anocontrato"].asString();
-    }
-    const std::string numero = StrZero(p.numero, std::max<int>(8, static_cast<int>(p.numero.size())));
-    for (int ano = exercicio; ano > exercicio - 3; --ano) {
-        if (numero.find(std::to_string(ano)) != std::string::npos) {
-            p.numero = semAno(numero, std::to_string(ano));
-            break;
-        }
     }
     return p;
 }
@@ -236,7 +217,7 @@ void CON(Geracao& g) {
         verifica(Empty(r["assunto"].asString()), "M.CON.0007", "Campo \"Assunto\" Inválido",
                  "Campo Assunto não informado para o Contrato ");
 
-        const ProcessoLicitatorio processo = processoDoContrato(registrado, r, direta, g.ctx.exercicio);
+        const ProcessoLicitatorio processo = processoDoContrato(registrado, r, direta);
         const std::string texto = textoDoFundamento(modalidade, fundamento);
         const Valores chaveDoContrato{r["CodOrgao"], r["CodUnidade"], r["nrocontrato"], r["anocontrato"],
                                       r["TipoAjuste"]};

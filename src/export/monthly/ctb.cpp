@@ -176,12 +176,15 @@ std::string saldosDaConta(const Periodo& p) {
            "coalesce(s.Final,0) as VlrSaldoFinal";
 }
 
-// Leaves out a detail of link code 500 or more that has not moved up to the month.
+// Leaves out a detail of link code 500 or more that has not moved up to the month. The code is
+// compared as a number only where it is one: a code that is not stays, and its record 11
+// reports it (fonteDeRecursos) instead of the database ending the run on it.
 Sql semDetalheNovoParado(std::string_view detalhe, const Periodo& p) {
     const std::string a(detalhe);
     return Sql().add("and not exists (select 1 from descon_detalhe y "
                      "where y.conta = " + a + ".conta and y.contad = " + a + ".contad "
-                     "and y.vingrupo >= 500 "
+                     "and case when trim(y.vingrupo) similar to '[0-9]+' "
+                     "then cast(trim(y.vingrupo) as integer) end >= 500 "
                      "and not exists (select 1 from ordcai z "
                      "where z.conta = y.conta and z.contad = y.contad "
                      "and extract(month from z.dtlan) <= ? "

@@ -5,6 +5,7 @@
 
 #include "base/funcoes.h"
 #include "db/detail_index.h"
+#include "export/monthly/common.h"
 #include "export/monthly/licitacao.h"
 #include "export/monthly/monthly.h"
 
@@ -42,7 +43,8 @@ const Colunas& colunasDaChaveDaDispensa() {
 }
 
 Valores chaveDaDispensa(const db::Row& r) {
-    return {r["codOrgao"], r["codUnidade"], r["nroProcesso"], r["anoExercicioProcesso"], r["tipoProcesso"]};
+    return {r["codOrgao"], r["codUnidade"], separaProcesso(r["nroProcesso"].asString()).numero,
+            r["anoExercicioProcesso"], r["tipoProcesso"]};
 }
 
 constexpr auto kCampos10 = junta(kChaveDaDispensa, std::to_array<Campo>({

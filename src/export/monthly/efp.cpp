@@ -24,7 +24,8 @@ constexpr auto kCampos10 = std::to_array<Campo>({
 constexpr Registro kRegistro10{"10", kCampos10};
 constexpr Registro kRegistros[] = {kRegistro10};
 
-// Only the month is compared: the database holds one fiscal year.
+// Only the month is compared: the database holds one fiscal year. The group of expense (one
+// character) is compared as the text it is, so a group that is not a number never stops the run.
 db::Sql consulta(const RunContext& ctx) {
     return db::Sql("select b.programa as CodPrograma, c.codaudesp as Codorgao, d.codaudesp as CodUnidade, "
                    "b.funcao as CodFuncao, b.subfuncao as CodSubfuncao, "
@@ -35,7 +36,7 @@ db::Sql consulta(const RunContext& ctx) {
                    "a.vadem as ValorTotalEmpenho "
                    "from despes a inner join desdis b on b.ficha = a.ficha "
                    "inner join tabempresa c on c.empresa = b.empresa inner join tabunidade d on d.codlo = b.codlo "
-                   "where extract(month from a.datae) = ? and b.empresa in (?) and b.grupo = 1 and a.vadem > 0 "
+                   "where extract(month from a.datae) = ? and b.empresa in (?) and b.grupo = '1' and a.vadem > 0 "
                    "order by a.nempg",
                    {std::int64_t{ctx.mes}, ctx.entidade});
 }

@@ -59,7 +59,7 @@ db::Sql consultaEmpenhos(const RunContext& ctx) {
            " as ModalidadeLicitacao, a.licit, a.tipo_fundmt, g.licit as licitCadastro, g.artigo_inciso, a.proclic, "
            "a.proc, coalesce(a.proc,a.proclic) as nroProcAdm, coalesce(e.seqtce, 0) as nroContratoSeq, "
            "case when a.licit like '%OUTRO%' then '99' else coalesce(e.assunto, '99') end as Assunto, "
-           "case when a.elemento in (21,22,71) then '2' else '1' end as TpEmpenho, a.datae as DtEmpenho, "
+           "a.elemento, a.datae as DtEmpenho, "
            "a.vadem as VlBruto, " +
            colunasDoCredor("f") +
            ", a.produ as Especificacao, b.fongrupo, b.foncodigo, a.vingrupo " + std::string(kEmpenhosDoOrcamento) +
@@ -78,21 +78,33 @@ db::Sql consultaObras(const RunContext& ctx) {
 }
 
 // The procurement process of a commitment: from its process text "NNNNNN/YY"; else, for a
-// dispensation or inexigibility, the administrative process and the commitment's year;
-// else none ("0").
+// dispensation or inexigibility, the number of the administrative process and the
+// commitment's year; else none ("0").
 ProcessoLicitatorio processoDoEmpenho(const db::Row& r) {
     if (auto p = processoLicitatorio(r["proclic"].asString())) return *p;
     if (dispensaOuInexigibilidade(r["licit"].asString()))
-        return {r["proc"].asString(), std::to_string(r["DtEmpenho"].asDate().year)};
+        return {separaProcesso(r["proc"].asString()).numero, std::to_string(r["DtEmpenho"].asDate().year)};
     return {"0", "0"};
 }
 
 bool semNumero(const std::string& numero) { return Peganumero(numero).find_first_not_of('0') == std::string::npos; }
 
-// The link code as a number; a code without digits is rejected as 0 is.
+// A link code the court's list holds. NULL, blanks and a text that is not a number are no
+// code at all: rejected, as a code missing from the list is.
 bool vinculoAceito(const db::Field& vingrupo) {
-    const std::string digitos = Peganumero(vingrupo.asString());
-    return verifica_vingrupo(digitos.empty() || digitos.size() > 9 ? 0 : std::stoi(digitos));
+    const std::optional<std::int64_t> codigo = inteiroArmazenado(vingrupo.asString());
+    return codigo && *codigo <= 999 && verifica_vingrupo(static_cast<int>(*codigo));
+}
+
+// The commitment kind by the expense element, read as stored: "2" for the elements 21, 22 and
+// 71, "1" for any other or none; an element that is not a number is the writer's conversion
+// error.
+Valor tipoDeEmpenho(const db::Field& elemento) {
+    const std::string texto = elemento.asString();
+    if (Empty(texto)) return "1";
+    const std::optional<std::int64_t> numero = inteiroArmazenado(texto);
+    if (!numero) return Valor::numero(texto);
+    return *numero == 21 || *numero == 22 || *numero == 71 ? "2" : "1";
 }
 
 // Characters 5-6 of the expense element: "51" is a work.
@@ -144,7 +156,7 @@ void EMP(Geracao& g) {
         g.arq.grava(kRegistro10,
                     chaveDoEmpenho(r) + Valores{r["ModalidadeLicitacao"], fundamento.substr(0, 2), texto,
                                                 texto, processo.numero, processo.ano, r["nroProcAdm"],
-                                                r["nroContratoSeq"], r["Assunto"], r["TpEmpenho"], r["DtEmpenho"],
+                                                r["nroContratoSeq"], r["Assunto"], tipoDeEmpenho(r["elemento"]), r["DtEmpenho"],
                                                 r["VlBruto"], r["NomeCredor"], tipoCredor(r["TipoCredor"]),
                                                 r["CPFCNPJ"], r["Especificacao"], responsavel.cpf, responsavel.nome});
 

@@ -235,13 +235,7 @@ std::string textoDoFundamento(std::string_view modalidade, std::string_view fund
 
 std::optional<ProcessoLicitatorio> processoLicitatorio(std::string_view proclic) {
     if (proclic.empty() || proclic.front() == ' ') return std::nullopt;
-    const auto barra = proclic.find('/');
-    ProcessoLicitatorio p{std::string(proclic.substr(0, barra)), {}};
-    if (barra != std::string_view::npos) {
-        const std::string ano = Peganumero(proclic.substr(barra + 1));
-        p.ano = ano.size() == 2 ? "20" + ano : ano;
-    }
-    return p;
+    return separaProcesso(proclic);
 }
 
 // ---- Signer --------------------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "db/dataset.h"
 #include "export/engine/generator.h"
 #include "export/engine/layout.h"
+#include "export/monthly/common.h"
 
 namespace lurpa::exporter {
 
@@ -173,12 +174,8 @@ std::string fundamentoLegal(std::string_view modalidade, std::string_view propri
 // by the code in two digits ("2" and "02" alike); empty for any other modality or code.
 std::string textoDoFundamento(std::string_view modalidade, std::string_view fundamento);
 
-// A procurement process written "NNNNNN/YY": its number and its year in four digits.
-struct ProcessoLicitatorio {
-    std::string numero;
-    std::string ano;
-};
-// nullopt when the text is empty or begins with a blank.
+// A procurement process written "NNNNNN/YY" (separaProcesso); nullopt when the text is empty
+// or begins with a blank.
 std::optional<ProcessoLicitatorio> processoLicitatorio(std::string_view proclic);
 
 // ---- The month's commitments of the year's budget -------------------------------------------

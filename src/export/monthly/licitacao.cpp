@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/funcoes.h"
+#include "export/monthly/common.h"
 
 namespace lurpa::exporter::licitacao {
 
@@ -55,7 +56,8 @@ const Colunas& colunasDaChave() {
 }
 
 Valores chaveDoProcesso(const db::Row& r) {
-    return {r["codOrgao"], r["codUnidade"], r["exercicioLicitacao"], r["nroProcessoLicitatorio"]};
+    return {r["codOrgao"], r["codUnidade"], r["exercicioLicitacao"],
+            separaProcesso(r["nroProcessoLicitatorio"].asString()).numero};
 }
 
 std::string primeiraPublicacao(bool soEdital) {

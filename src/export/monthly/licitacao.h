@@ -72,6 +72,7 @@ inline constexpr auto kChaveDoProcesso = std::to_array<Campo>({
     {"nroProcessoLicitatorio", Tipo::N, 12},
 });
 const Colunas& colunasDaChave();
+// The key's values; the process number without a year typed after a slash (separaProcesso).
 Valores chaveDoProcesso(const db::Row& r);
 
 // The first publication of the process LI (lowest CODPUBL), of any kind or only among those

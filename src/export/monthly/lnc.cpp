@@ -124,7 +124,7 @@ constexpr const char* kJuncoesTransferencia =
 
 std::vector<Coluna> colunasTransferencia() {
     return {
-        {"a.uo", "CodOrgao"},
+        {"b.codaudesp", "CodOrgao"},  // the entity's court code, as in every other key
         {"TunO.codaudesp", "CodUnidadeOrigem"},
         {"Dor.banco", "BancoOrigem"},
         {"Dor.agencia_xml", "AgenciaOrigem"},

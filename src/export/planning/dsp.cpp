@@ -43,7 +43,7 @@ db::Sql dotacoes(bool fontes) {
     return std::string("select a.programa CodPrograma, coalesce(b.codaudesp, 0) CodOrgao, coalesce(c.codaudesp, 0) "
                        "CodUnidade, a.funcao CodFuncao, a.subfuncao CodSubfuncao, a.Projativ nroProjativ, "
                        "a.categoria||a.grupo||a.modalidade ElementoDespesa, ") +
-           (fontes ? "cast(a.fongrupo as integer) fongrupo, cast(a.foncodigo as integer) foncodigo, " : "") +
+           (fontes ? "a.fongrupo, a.foncodigo, " : "") +
            "cast(sum(a.dotac) as numeric(14,2)) as Recurso from desorc a inner join tabempresa b on b.empresa = "
            "a.empresa inner join tabunidade c on c.poder = a.poder and c.orgao = a.orgao and c.unidade = a.unidade "
            "group by a.programa, coalesce(b.codaudesp, 0), coalesce(c.codaudesp, 0), a.funcao, a.subfuncao, "

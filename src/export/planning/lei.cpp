@@ -7,13 +7,15 @@ namespace lurpa::exporter {
 
 namespace {
 
-// The law number as an integer with the pattern "0000": its digits without leading zeros,
-// padded to four.
-std::string numeroDaLei(const std::string& lei) {
-    std::string digitos = Peganumero(lei);
+// The law number as an integer with the pattern "0000" (its digits without leading zeros,
+// padded to four) followed by the year's two digits. A number without digits is no law: the
+// whole field is zeros, never a zero number with a year.
+std::string numeroEAnoDaLei(const Lei& lei) {
+    std::string digitos = Peganumero(lei.lei);
+    if (digitos.empty()) return {};
     const std::size_t primeiro = digitos.find_first_not_of('0');
     digitos = primeiro == std::string::npos ? std::string() : digitos.substr(primeiro);
-    return digitos.size() >= 4 ? digitos : std::string(4 - digitos.size(), '0') + digitos;
+    return (digitos.size() >= 4 ? digitos : std::string(4 - digitos.size(), '0') + digitos) + lei.anolei;
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ Lei::Lei(const db::Row& r)
       dtpubl(r["dtpubl"].asString()) {}
 
 void validaLei(Geracao& g, const Lei& lei, const ValidacoesDaLei& v) {
-    if (lei.lei.empty()) loga(g, v.numero);
+    if (Peganumero(lei.lei).empty()) loga(g, v.numero);
     if (lei.dtlei.empty()) loga(g, v.data);
     if (lei.tipopub.empty()) loga(g, v.tipo);
     if (lei.veicpubl.empty()) loga(g, v.veiculo);
@@ -43,7 +45,7 @@ void validaLei(Geracao& g, const Lei& lei, const ValidacoesDaLei& v) {
 }
 
 void gravaLei(Geracao& g, const Lei& lei, const Registro& registroLei, const Registro& registroPublicacao) {
-    g.arq.grava(registroLei, {numeroDaLei(lei.lei) + lei.anolei, lei.dtlei});
+    g.arq.grava(registroLei, {numeroEAnoDaLei(lei), lei.dtlei});
     g.arq.grava(registroPublicacao, {lei.tipopub, lei.veicpubl, lei.dtpubl});
 }
 

@@ -38,15 +38,17 @@ struct Lei {
     explicit Lei(const db::Row& r);
 };
 
-// The checks of a law, in the order they are made: number, date, publication kind, vehicle
-// and date empty (the empty text, not blanks), number longer than four characters.
+// The checks of a law, in the order they are made: number without digits (empty, blanks or
+// letters: no law), date, publication kind, vehicle and date empty (the empty text, not
+// blanks), number longer than four characters.
 struct ValidacoesDaLei {
     Validacao numero, data, tipo, veiculo, publicacao, tamanho;
 };
 void validaLei(Geracao& g, const Lei& lei, const ValidacoesDaLei& v);
 
 // The law's record (`registroLei`) and its publication's (`registroPublicacao`). The number is
-// the law number as an integer of at least four digits followed by the year's two digits.
+// the law number as an integer of at least four digits followed by the year's two digits;
+// zeros for a number without digits.
 void gravaLei(Geracao& g, const Lei& lei, const Registro& registroLei, const Registro& registroPublicacao);
 
 // The file's own law, written once: the first of `leis`, checked and written; without one,

@@ -16,8 +16,10 @@ void loga(Geracao& g, const Validacao& v, const std::string& problema) {
     g.loga(std::string(v.codigo), std::string(v.descricao), std::string(v.tipo), problema, std::string(v.solucao));
 }
 
-std::string fonteDeRecursos(const db::Field& fongrupo, const db::Field& foncodigo) {
-    return fongrupo.asString() + StrZero(foncodigo.asString(), 2);
+Valor fonteDeRecursos(const db::Field& fongrupo, const db::Field& foncodigo) {
+    const std::string grupo = fongrupo.asString(), codigo = foncodigo.asString();
+    Valor lida = Valor::numero(grupo + codigo);
+    return lida.inconversivel() ? lida : Valor(Peganumero(grupo) + StrZero(codigo, 2));
 }
 
 }  // namespace lurpa::exporter

@@ -51,7 +51,8 @@ void loga(Geracao& g, const Validacao& v);
 void loga(Geracao& g, const Validacao& v, const std::string& problema);
 
 // The source of funds as the planning files write it: the group followed by the code in two
-// digits (group 1, code 5: "105").
-std::string fonteDeRecursos(const db::Field& fongrupo, const db::Field& foncodigo);
+// digits (group 1, code 5: "105"). The columns are read as stored: a group or code that is not
+// digits is the writer's conversion error.
+Valor fonteDeRecursos(const db::Field& fongrupo, const db::Field& foncodigo);
 
 }  // namespace lurpa::exporter

@@ -34,8 +34,7 @@ constexpr Registro kRegistros[] = {kRegistro10, kRegistro11};
 // The three selects of both queries; `fontes` adds the source of funds to the key. The name
 // of an item is that of its court code, joined once (RECTAB is keyed by its code).
 db::Sql previsao(bool fontes) {
-    const std::string fonte =
-        fontes ? "cast(a.fongrupo as integer) fongrupo, cast(a.foncodigo as integer) foncodigo, " : "";
+    const std::string fonte = fontes ? "a.fongrupo, a.foncodigo, " : "";
     const std::string agrupa = std::string(" group by c.codaudesp, d.codaudesp, b.codre_origem, o.nomre") +
                                (fontes ? ", a.fongrupo, a.foncodigo" : "");
     const std::string receitas =
@@ -52,16 +51,14 @@ db::Sql previsao(bool fontes) {
         "'91'||substring(b.codre_origem from 2 for 10) as Rubrica, " +
         fonte + "o.nomre as especificacao, cast(sum(a.totor) as numeric(14,2)) * -1 as VlPrevisto" + receitas +
         " where a.codre like '9%' and not a.codre like '95%'" + agrupa;
-    const std::string fonteDaDeducao =
-        fontes ? "cast(c.fongrupo as integer) fongrupo, cast(c.foncodigo as integer) foncodigo, " : "";
+    const std::string fonteDaDeducao = fontes ? "c.fongrupo, c.foncodigo, " : "";
     const std::string deducoes =
         "select coalesce(d.codaudesp,0) as CodOrgao, coalesce(e.codaudesp,0) as CodUnidade, a.cod_tce as Rubrica, " +
         fonteDaDeducao +
         "'DEDUÇÃO FUNDEB - '||o.nomre as especificacao, cast(a.valor as numeric(14,2)) * -1 as VlPrevisao from "
-        "recorc_deducoes a inner join recorc b on b.codre = a.codre inner join recorc c on c.ficha = a.ficha inner "
-        "join tabempresa d on d.empresa = c.empresa left join tabunidade e on e.poder = c.poderrec and e.orgao = "
-        "c.orgaorec and e.unidade = c.unidaderec left join rectab f on f.codre = c.codre left join rectab o on "
-        "o.codre = f.codre_origem";
+        "recorc_deducoes a inner join recorc c on c.ficha = a.ficha inner join tabempresa d on d.empresa = c.empresa "
+        "left join tabunidade e on e.poder = c.poderrec and e.orgao = c.orgaorec and e.unidade = c.unidaderec "
+        "left join rectab f on f.codre = c.codre left join rectab o on o.codre = f.codre_origem";
     return itens + " union all " + reducoes + " union all " + deducoes;
 }
 

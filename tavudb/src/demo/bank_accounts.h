@@ -4,6 +4,8 @@
 // monthly files identify it: cash in hand, the investments written as banks 888 and 777, or an
 // ordinary account with its own bank data. Subjects that move money refer to them from here.
 
+#include <string_view>
+
 #include "demo/municipality.h"
 
 namespace lurpa::tavudb::demo {
@@ -40,6 +42,15 @@ inline constexpr ContaBancaria kContas[] = {
     {kContaSaude,   kSaude,      "01.05.001", "111110204", "001",  "1234",   "44556",    "2"},
     {kContaCamara,  kCamara,     "02.01.001", "111110205", "104",  "0987",   "2200015",  "7"},
 };
+
+// The accounting product's own chart account of a detail (BALCO_TAVU) by its court account: the
+// product files its cash accounts under "DISPONÍVEL" — 3111 cash in hand, 3112 banks, 3114
+// investments — where the financial trial balance looks for the balances.
+constexpr const char* contaDoPlanoProprio(std::string_view balcoTce) {
+    if (balcoTce.starts_with("1111101")) return "311100001";
+    if (balcoTce.starts_with("114") || balcoTce.starts_with("1111150")) return "311400001";
+    return "311200001";
+}
 
 // A detail of an account by source of funds: group, code and link (FONGRUPO, FONCODIGO,
 // VINGRUPO), six digits together.

@@ -146,7 +146,8 @@ void addDetails(DemoContext& ctx) {
     std::vector<Row> detalhes;
     for (const Detalhe& d : kNovosDetalhes) {
         const char* balco = balcoTce(d.conta);
-        detalhes.push_back({d.conta, d.contad, balco, balco, d.fonGrupo, d.fonCodigo, d.vinGrupo, money(d.saldoInicial)});
+        detalhes.push_back({d.conta, d.contad, balco, contaDoPlanoProprio(balco), d.fonGrupo, d.fonCodigo, d.vinGrupo,
+                            money(d.saldoInicial)});
     }
     insertRows(ctx.tx, "DESCON_DETALHE",
                {"CONTA", "CONTAD", "BALCO_TCE", "BALCO_TAVU", "FONGRUPO", "FONCODIGO", "VINGRUPO", "SALDOINICIAL"},

@@ -137,8 +137,8 @@ void addCommitments(DemoContext& ctx) {
     const int reforco = ficha(ctx, kEducacao, "3.3.90.39.00");
     const int salarios = ficha(ctx, kGabinete, "3.1.90.11.00");
     // Commitments of March: of a price quotation, a dispensation, a works competition, an
-    // inexigibility with a foreign creditor, the payroll; an annulment of the first; and a
-    // commitment of 2017 carried over.
+    // inexigibility with a foreign creditor, the payroll; an annulment of the first and one of
+    // the works commitment (with its work and contract); and a commitment of 2017 carried over.
     insertRows(ctx.tx, "DESPES",
                {"PKEMP", "PKEMPA", "FICHA", "NEMPG", "DATAE", "VADEM", "TPEM", "CATEGORIA", "GRUPO", "MODALIDADE",
                 "ELEMENTO", "DESDOBRO", "CATEC", "VINGRUPO", "CODIF", "PRODU", "LICIT", "NUMLIC", "TIPO_FUNDMT",
@@ -165,6 +165,10 @@ void addCommitments(DemoContext& ctx) {
                     "3.3.90.30.01", "000", kPapelaria, "ANULAÇÃO PARCIAL: ITENS NÃO ENTREGUES", "PREGÃO PRESENCIAL",
                     kPregao, nullptr, "000012/18", "45/2018", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                     nullptr, nullptr},
+                   {8, 3, kFichaObras, 103, date(kAno, 3, 27), money("-1000.00"), "GL", "4", "4", "90", "51",
+                    "00", "4.4.90.51.00", "000", kConstrutora, "ANULAÇÃO PARCIAL: ETAPA REDIMENSIONADA",
+                    "CONCORRÊNCIA PÚBLICA", kConcorrencia, nullptr, "000003/18", "3/2018", "C0012018", 1, nullptr,
+                    nullptr, nullptr, nullptr, nullptr, nullptr},
                    {6, nullptr, salarios, 105, date(kAno, 3, 1), money("42000.00"), "ES", "3", "1", "90", "11", "01",
                     "3.1.90.11.01", "000", kFolha, "FOLHA DE PAGAMENTO DO GABINETE - MARÇO", "OUTROS", nullptr,
                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

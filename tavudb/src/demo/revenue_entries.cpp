@@ -207,7 +207,8 @@ void addBankAccounts(DemoContext& ctx) {
     for (const DetalheDeConta& d : kDetalhesDeConta) {
         for (const ContaBancaria& c : kContas) {
             if (c.conta == d.conta) {
-                details.push_back({d.conta, d.contad, c.balcoTce, c.balcoTce, d.fonGrupo, d.fonCodigo, d.vinGrupo});
+                details.push_back({d.conta, d.contad, c.balcoTce, contaDoPlanoProprio(c.balcoTce), d.fonGrupo,
+                                   d.fonCodigo, d.vinGrupo});
             }
         }
     }

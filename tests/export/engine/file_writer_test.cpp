@@ -179,12 +179,19 @@ TEST_F(WriterTest, AValueNotOfItsFieldsTypeIsLoggedWrittenAsZerosAndTheRunGoesOn
     writer_.Criar_Arquivo(kLayoutLargo, "EMP0318.txt");
     writer_.grava(kRegistroLargo, {"1", "A", "AB", "31/02/2018"});  // not an amount, not a date
     writer_.grava(kRegistroLargo, {"2", "B", "1", ""});
+    // A code kept as text is written only when it is a number (blanks aside), never by its
+    // digits alone.
+    writer_.grava(kRegistroLargo, {Valor::numero("1A"), "C", "1", ""});
+    writer_.grava(kRegistroLargo, {Valor::numero(" 7"), "D", "1", ""});
     writer_.Fechar_Arquivo();
 
     const std::string bytes = bytesOf("EMP0318.txt");
     EXPECT_EQ(bytes.substr(0, 30), "2001A   00000000000000000001\r\n");
     EXPECT_EQ(bytes.substr(30, 30), "2002B   001,0000000000000002\r\n");
-    ASSERT_EQ(log_.entradas().size(), 2u);
+    EXPECT_EQ(bytes.substr(60, 60), "2000C   001,0000000000000003\r\n" "2007D   001,0000000000000004\r\n");
+    ASSERT_EQ(log_.entradas().size(), 3u);
+    EXPECT_EQ(log_.entradas()[2].problema, "Arquivo EMP0318.txt, linha 3, campo \"Código\": o valor \"1A\" não é "
+                                           "válido para o campo do tipo \"N\" de 2 posições e foi gravado com zeros.");
     EXPECT_EQ(log_.entradas()[0].erro, "M.TIP.0001");
     EXPECT_EQ(log_.entradas()[0].linha, 1);
     EXPECT_NE(log_.entradas()[0].problema.find("linha 1, campo \"Valor\": o valor \"AB\""), std::string::npos);

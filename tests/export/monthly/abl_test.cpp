@@ -20,9 +20,11 @@ protected:
 };
 
 // An auction by item: the first item is unit U2's, so the process is; its last session
-// handled both items; one quotation charged to a budget line.
+// handled both items; one quotation charged to a budget line. Its number was typed with its
+// year, which the key leaves out.
 TEST_F(AblTest, OneProcessWithItsItemsTheirValuesAndItsBudgetLines) {
     processo(1, "PP01", dia(3, 20));
+    altera("CADLIC", "NUMERO", "101/2018", 1);
     item(1, 1, nullptr, "P1", "3", "25.90", 2);
     item(1, 2, nullptr, "P2", "50", "1.50", 1);
     sessao(1, 1);

@@ -120,7 +120,7 @@ TEST_F(ConTest, ProcessNumbersWithoutTheirYearAndTheChecksOfAContract) {
     // A dispensation whose process has no number takes the administrative process.
     contrato({.codigo = "C1", .contratonum = "1", .modali = "DISPENSA", .ano = 2017, .inciso = "02",
               .proclic = "000000/18", .nproli = "25/2018"});
-    // A number typed with a year loses it.
+    // A number typed with a year loses the year after the slash, never its own digits.
     contrato({.codigo = "C2", .contratonum = "2", .modali = "PREGÃO", .proclic = "201712/18", .nproli = "9"});
     // Nothing filled in.
     contrato({.codigo = "C3", .contratonum = "3", .modali = "DISPENSA", .objeto = nullptr, .seqtce = nullptr,
@@ -131,7 +131,7 @@ TEST_F(ConTest, ProcessNumbersWithoutTheirYearAndTheChecksOfAContract) {
         if (l.starts_with("10")) processos[l.substr(24, 2)] = pedaco(l, 397, 4) + "|" + pedaco(l, 896, 12);
     }
     EXPECT_EQ(processos, (std::map<std::string, std::string>{{"01", "1002|000000252017"},
-                                                             {"02", "1300|000000122018"},
+                                                             {"02", "1300|002017122018"},
                                                              {"03", "1000|000000002018"}}));
     std::vector<std::string> erros;
     for (const LogEntry& e : log()) {
@@ -139,6 +139,37 @@ TEST_F(ConTest, ProcessNumbersWithoutTheirYearAndTheChecksOfAContract) {
         erros.push_back(e.erro);
     }
     EXPECT_THAT(erros, ElementsAre("M.CON.0002", "M.CON.0003", "M.CON.0004", "M.CON.0006", "M.CON.0007"));
+}
+
+// The process number is what comes before the slash, the year what follows it, whatever
+// year the number's own digits hold: a registered process, a dispensation's administrative
+// process, and one taken for a direct contracting without a number.
+TEST_F(ConTest, ProcessNumbersSplitAtTheSlash) {
+    contrato({.codigo = "C1", .contratonum = "1", .modali = "PREGÃO", .proclic = "201712/17", .nproli = "9"});
+    contrato({.codigo = "C2", .contratonum = "2", .modali = "CONCORRÊNCIA", .proclic = "120170/2017",
+              .nproli = "120170"});
+    contrato({.codigo = "C3", .contratonum = "3", .modali = "DISPENSA", .inciso = "02", .nproli = "25/2019"});
+    contrato({.codigo = "C4", .contratonum = "4", .modali = "DISPENSA", .inciso = "02", .proclic = "000000/18",
+              .nproli = "120170/2017"});
+
+    const std::string texto = Retorna_fundamento_legal("02");
+    const auto registro10 = [&](const char* numero, const std::string& modalidade, const std::string& processo,
+                                const char* procAdm) {
+        return "10" + chave("01", numero) + "12345678000190" "02032018" "00000000" "02032018" "31122018" "1" +
+               S("OBJETO DO CONTRATO", 255) + "0000001000,00" + S("PAPELARIA CENTRAL LTDA", 50) + "2" + modalidade +
+               processo + N(procAdm, 20) + "001" "01";
+    };
+    const std::string semFundamento = "00" + std::string(495, ' ');
+    const std::string dispensa = "10" "02" + S(texto, 250) + S(texto, 245);
+    std::vector<std::string> registros;
+    for (const std::string& l : con())
+        if (l.starts_with("10")) registros.push_back(l.substr(0, l.size() - 6));
+    EXPECT_THAT(registros, ::testing::UnorderedElementsAre(
+                               registro10("1", "13" + semFundamento, "00201712" "2017", "9"),
+                               registro10("2", "07" + semFundamento, "00120170" "2017", "120170"),
+                               registro10("3", dispensa, "00000025" "2018", "252019"),
+                               registro10("4", dispensa, "00120170" "2018", "1201702017")));
+    EXPECT_TRUE(log().empty());
 }
 
 }  // namespace

@@ -161,6 +161,34 @@ TEST_F(CtbTest, ADetailOfCode500OrMoreCountsOnceItHasMoved) {
     EXPECT_THAT(fontes(marco, "91", 6), UnorderedElementsAre("100000", "100501"));
 }
 
+// A link code the database cannot read as a number ("AB") is read as it is kept: its source
+// is written as zeros with an error naming it, and the file goes on to its end.
+TEST_F(CtbTest, ALinkCodeThatIsNoNumberIsReportedAndWrittenAsZeros) {
+    conta(1, "U2", "001", "1234", "5555", "7");
+    detalhe(1, 1, "111110201", "100000");
+    detalhe(1, 2, "111110201", "100AB");
+    movimento(1, 1, dia(2, 2), "7.00", "0");
+    movimento(1, 2, dia(3, 5), "4.00", "0");
+
+    const std::string zero = "0000000000,00";
+    EXPECT_THAT(registros(ctb("03")),
+                ElementsAre("10" "01" "02" "001" "1234" "000000005555" "7" "01" "0000000007,00" "0000000004,00" + zero +
+                                "0000000011,00" "          ",
+                            "11" "01" "02" "001" "1234" "000000005555" "7" "01" "100000" "0000000007,00" + zero + zero +
+                                "00000000000007,00",
+                            "11" "01" "02" "001" "1234" "000000005555" "7" "01" "000000" + zero + "0000000004,00" +
+                                zero + "00000000000004,00",
+                            "90" "01" "02" + zero + zero + zero + zero + "0000000011,00" + zero + "      ",
+                            "91" "01" "02" "100000" + zero + zero + zero + zero + "0000000007,00" + zero,
+                            "91" "01" "02" "000000" + zero + zero + zero + zero + "0000000004,00" + zero));
+    std::vector<std::string> erros;
+    for (const LogEntry& e : log()) erros.push_back(e.erro + " " + std::to_string(e.linha) + " " + e.problema);
+    const std::string problema = ", campo \"Fonte de Recursos\": o valor \"100AB\" não é válido para o campo do tipo "
+                                 "\"N\" de 6 posições e foi gravado com zeros.";
+    EXPECT_THAT(erros, ElementsAre("M.TIP.0001 3 Arquivo CTB0318.txt, linha 3" + problema,
+                                   "M.TIP.0001 6 Arquivo CTB0318.txt, linha 6" + problema));
+}
+
 LogEntry erro(const char* codigo, const char* descricao, const std::string& problema, const char* solucao,
               int linha) {
     return {codigo, descricao, "E", "", problema, solucao, linha};

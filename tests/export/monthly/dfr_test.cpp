@@ -74,5 +74,22 @@ TEST_F(DfrTest, InJanuaryEveryCodeMovedIsNew) {
                 UnorderedElementsAre(registro("502", std::string(200, 'X')), registro("504", "DE OUTRA ENTIDADE")));
 }
 
+// A code the database cannot read as a number is listed as it is kept: written as zeros with
+// an error naming it, the file going on.
+TEST_F(DfrTest, ACodeThatIsNoNumberIsReportedAndWrittenAsZeros) {
+    linhas("VINGRUPO", {"VINGRUPO", "VINGRUPONOME"}, {{"AB", "CÓDIGO DIGITADO ERRADO"}});
+    detalhe(1, 6, "111110201", "100AB");
+    movimento(1, 6, dia(3, 8), "1.00", "0");
+
+    const auto linhas = gera(&DFR, "DFR", "03", kLargura);
+    EXPECT_THAT(registros(linhas),
+                UnorderedElementsAre(registro("501", "CONVÊNIO ESTADUAL"), registro("502", std::string(200, 'X')),
+                                     registro("000", "CÓDIGO DIGITADO ERRADO")));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].erro, "M.TIP.0001");
+    EXPECT_TRUE(linhas.at(static_cast<std::size_t>(log()[0].linha) - 1).starts_with("1001000"));
+    EXPECT_THAT(log()[0].problema, ::testing::HasSubstr("campo \"Código do Detalhamento\": o valor \"AB\""));
+}
+
 }  // namespace
 }  // namespace lurpa::exporter::test

@@ -21,7 +21,7 @@ protected:
             processo(++numlic, modlic, dia(3, 20));
             altera("CADLIC", "REGISTROPRECO", "S", numlic);
             altera("CADLIC", "CARONA", numlic == 2 ? "N" : "S", numlic);
-            altera("CADLIC", "PROCLIC_ORGAO_CARONA", "7", numlic);
+            altera("CADLIC", "PROCLIC_ORGAO_CARONA", "7/2018", numlic);  // the year is no part of the number
             altera("CADLIC", "NOME_ORGAO_CARONA_RP", "CONSÓRCIO DO VALE", numlic);
             altera("CADLIC", "DTAUTORIZA_CARONA_RP", dia(3, 2), numlic);
             item(numlic, 1, nullptr, "P1", "10", "3350.00", 1);
@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(ArpTest, TheAdhesionItsItemsTheWinnersAndTheirDiscounts) {
+    altera("CADLIC", "NUMERO", "101/18", 1);
     const std::string chave = "01" "01" "0007" "20022018";
     EXPECT_THAT(
         arp(),
@@ -119,6 +120,7 @@ protected:
 };
 
 TEST_F(DsiTest, ProcessesTheirChildrenAndKinds) {
+    altera("CADLIC", "NUMERO", "102/2018", 2);  // the number written without the year typed after it
     const auto linhas = gera(&DSI, "DSI", "03", 1046);
     ASSERT_THAT(tipos(linhas), ElementsAre("10", "10", "11", "12", "13", "14", "15", "15", "10", "10", "99"));
     std::vector<std::string> chaves;

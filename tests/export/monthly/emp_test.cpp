@@ -105,6 +105,70 @@ TEST_F(EmpenhoTest, EmpChecksLogTheCommitmentAndStillWriteIt) {
     EXPECT_EQ(pedaco(grupos.at(2)[0], 532, 12), "00000000" "2018");
 }
 
+// The process numbers split at the slash, the link codes and the element read as they are
+// stored: a missing or unreadable link code is rejected, an element that is not a number is
+// written as zeros, and the file is written to its end.
+TEST_F(EmpenhoTest, EmpProcessNumbersLinkCodesAndElementsAsStored) {
+    licitacao(2, "DISPENSA", "Art. 24, inciso II da Lei 8.666/93");
+    empenho({.pkemp = 1, .nempg = 1, .proclic = "120170/2017"});
+    empenho({.pkemp = 2, .nempg = 2, .licit = "DISPENSA", .numlic = 2, .proc = "25/2019"});
+    empenho({.pkemp = 3, .nempg = 3, .vingrupo = nullptr});
+    empenho({.pkemp = 4, .nempg = 4, .vingrupo = "   "});
+    empenho({.pkemp = 5, .nempg = 5, .vingrupo = "AB"});
+    empenho({.pkemp = 6, .nempg = 6, .catec = "3.3.90.22.00"});
+    empenho({.pkemp = 7, .nempg = 7, .catec = "3.3.90.2A.00"});
+
+    // A commitment of PREGÃO on line 1 as the fixture makes it, with its process and kind; the
+    // lines without their line numbers, by commitment (the query has no order).
+    const auto registro10 = [](const std::string& k, const std::string& modalidade, const std::string& processo,
+                               const char* procAdm, const char* tipo) {
+        return "10" + k + modalidade + processo + N(procAdm, 20) + "000" "99" + tipo + "05032018" "0000000100,00" +
+               S("PAPELARIA CENTRAL LTDA", 50) + "2" "12345678000190" + S("MATERIAL DE EXPEDIENTE", 255) +
+               std::string(11, '0') + std::string(50, ' ');
+    };
+    const auto registro11 = [](const std::string& k, const char* fonte) {
+        return "11" + k + fonte + "0000000100,00" + std::string(921, ' ');
+    };
+    const std::string pregao = "13" "00" + std::string(495, ' ');
+    const std::string texto = Retorna_fundamento_legal("02");
+    const std::string dispensa = "10" "02" + S(texto, 213) + S(texto, 282);
+    const std::string semProcesso = "00000000" "0000";
+    const auto par = [&](const std::string& k, const std::string& modalidade, const std::string& processo,
+                         const char* procAdm, const char* tipo, const char* fonte) {
+        return std::vector<std::string>{registro10(k, modalidade, processo, procAdm, tipo), registro11(k, fonte)};
+    };
+    const std::map<int, std::vector<std::string>> esperado = {
+        {1, par(chave("33903000", 1), pregao, "00120170" "2017", "1201702017", "01", "100000")},
+        {2, par(chave("33903000", 2), dispensa, "00000025" "2018", "252019", "01", "100000")},
+        {3, par(chave("33903000", 3), pregao, semProcesso, "", "01", "000100")},
+        {4, par(chave("33903000", 4), pregao, semProcesso, "", "01", "000100")},
+        {5, par(chave("33903000", 5), pregao, semProcesso, "", "01", "000000")},
+        {6, par(chave("33902200", 6), pregao, semProcesso, "", "02", "100000")},
+        {7, par(chave("03390200", 7), pregao, semProcesso, "", "00", "100000")},
+    };
+    const auto linhas = arquivo(&EMP, "EMP", 979);
+    std::map<int, std::vector<std::string>> semSequencia;
+    for (const auto& [nempg, suas] : porEmpenho(linhas))
+        for (const std::string& l : suas) semSequencia[nempg].push_back(l.substr(0, l.size() - 6));
+    EXPECT_EQ(semSequencia, esperado);
+
+    // Each entry by its commitment and record.
+    std::vector<std::string> logados;
+    for (const LogEntry& e : log()) {
+        const std::string& registro = linhas.at(static_cast<std::size_t>(e.linha) - 1);
+        logados.push_back(e.erro + " " + registro.substr(32, 1) + ":" + registro.substr(0, 2));
+    }
+    EXPECT_THAT(logados, ::testing::UnorderedElementsAre("M.EMP.0004 3:11", "M.EMP.0004 4:11", "M.EMP.0004 5:11",
+                                                         "M.TIP.0001 5:11", "M.TIP.0001 7:10"));
+    for (const LogEntry& e : log()) {
+        if (e.erro != "M.TIP.0001") continue;
+        EXPECT_THAT(e.problema, ::testing::AnyOf(::testing::HasSubstr("campo \"Fonte de Recursos\": o valor \"100AB\" "
+                                                                      "não é válido para o campo do tipo \"N\" de 6 "
+                                                                      "posições e foi gravado com zeros."),
+                                                 ::testing::HasSubstr("campo \"Tipo de Empenho\": o valor \"2A\"")));
+    }
+}
+
 TEST_F(EmpenhoTest, AnlNumbersTheAnnulmentsOfACommitmentOnADayAndSplitsThemByWorkAndContract) {
     obra(1);
     linhas("CONTRATOS", {"CODIGO", "ANO", "EMPRESA", "CODLOCO", "CODIF"}, {{"00122018", 2018, 1, "U2", 1}});

@@ -71,15 +71,27 @@ TEST(EmpenhoFundamentoLegal, TheTextOfADirectContractingByItsTwoDigitCode) {
     EXPECT_EQ(textoDoFundamento("", "2"), "");
 }
 
-TEST(EmpenhoProcesso, NumberAndYearOfNNNNNNSlashYY) {
-    const auto p = processoLicitatorio("000012/18");
+// Only what follows the slash is a year: the number's own digits are never touched, whatever
+// year they hold.
+TEST(EmpenhoProcesso, TheNumberBeforeTheSlashAndTheYearAfterIt) {
+    struct Caso {
+        const char* texto;
+        const char* numero;
+        const char* ano;
+    };
+    const Caso casos[] = {
+        {"25/2019", "25", "2019"},         {"120170/2017", "120170", "2017"}, {"201712/17", "201712", "2017"},
+        {"000012/18", "12", "2018"},       {"201712", "201712", ""},          {"000000/18", "0", "2018"},
+        {"/18", "", "2018"},               {"", "", ""},                      {"Nº 31-A/2018", "31", "2018"},
+    };
+    for (const Caso& c : casos) {
+        const ProcessoLicitatorio p = separaProcesso(c.texto);
+        EXPECT_EQ(p.numero + "|" + p.ano, std::string(c.numero) + "|" + c.ano) << c.texto;
+    }
+    // A registered process "NNNNNN/YY" is split alike; none when empty or begun with a blank.
+    const auto p = processoLicitatorio("120170/17");
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->numero, "000012");
-    EXPECT_EQ(p->ano, "2018");
-    const auto q = processoLicitatorio("25/2017");
-    ASSERT_TRUE(q);
-    EXPECT_EQ(q->numero, "25");
-    EXPECT_EQ(q->ano, "2017");
+    EXPECT_EQ(p->numero + "|" + p->ano, "120170|2017");
     EXPECT_FALSE(processoLicitatorio(""));
     EXPECT_FALSE(processoLicitatorio(" 000012/18"));
 }

@@ -78,6 +78,8 @@ TEST_F(LncTest, EntryWithItsDebitAndCreditLines) {
 }
 
 TEST_F(LncTest, LinkKeyOfEachDetailType) {
+    // The entity's court code (the organ of every key) differs from the entries' unit 1.
+    executa("update tabempresa set codaudesp = 5 where empresa = 1");
     // What the extra-budgetary types read: the retention account of a budget line, and the
     // transfer between two bank accounts of type 15.
     linhas("DESDIS", {"FICHA", "EMPRESA", "EXTRA", "BALCO", "FICHA_EXTRA"}, {{50, 1, "S", "218810100", 1}});
@@ -115,16 +117,16 @@ TEST_F(LncTest, LinkKeyOfEachDetailType) {
         Row valores;
         std::string chave;
     };
-    const std::string digitosAcao = "0001" "01" "01" "04" "122" "2001";
+    const std::string digitosAcao = "0001" "05" "01" "04" "122" "2001";
     const std::string digitosEmpenho = digitosAcao + "33903000" "000015";
     // The 21 blanks of a liquidation vanish; the 21 zeros of a payment stay.
     const std::string digitosLiquidacao = digitosAcao + "33903000" "000015" "08032018" "000001" "09032018";
     const std::string digitosPagamento = digitosAcao + "33903000" + std::string(21, '0') + "000015" "000007";
-    const std::string digitosExtra = "01" "01" "1" "01" "001" "000" "000007";
+    const std::string digitosExtra = "05" "01" "1" "01" "001" "000" "000007";
     const std::vector<Caso> casos = {
         {"00", {}, {}, semChave()},
-        {"01", {"CODRE"}, {"11120101"}, chave("01" "01" "011120101")},
-        {"02", {"CODRE"}, {"1718121"}, chave("01" "01" "001718121")},
+        {"01", {"CODRE"}, {"11120101"}, chave("05" "01" "011120101")},
+        {"02", {"CODRE"}, {"1718121"}, chave("05" "01" "001718121")},
         {"03", acao, valoresAcao, chave(digitosAcao)},
         {"04", empenho, valoresEmpenho, chave(digitosEmpenho)},
         {"05", empenho, valoresEmpenho, chave(digitosEmpenho + "05032018" "001")},
@@ -136,13 +138,14 @@ TEST_F(LncTest, LinkKeyOfEachDetailType) {
         {"11", com(empenho, {"ORDPGSEQ"}), e(valoresEmpenho, {7}), chave(digitosPagamento + "05032018" "001")},
         // the creditor's name gives only its digits
         {"12", com(empenho, {"DATA_XML", "CODIF"}), e(valoresEmpenho, {date(2018, 3, 9), 9001}),
-         chave("01" + std::string(21, '0') + "0001" "01" "04" "122" "2001" "33903000" "000015" "09032018" "2")},
-        {"13", {"CONTRATO", "ANO_CONTRATO"}, {"0042/2018", 2018}, chave("01" "01" "00000000000000000042" "2018" "1")},
+         chave("05" + std::string(21, '0') + "0001" "01" "04" "122" "2001" "33903000" "000015" "09032018" "2")},
+        {"13", {"CONTRATO", "ANO_CONTRATO"}, {"0042/2018", 2018}, chave("05" "01" "00000000000000000042" "2018" "1")},
         {"14", {"BANCO", "AGENCIA", "CONTA_XML", "DVCONTA_XML", "CONTA_TIPO"}, {"001", "1234", "12345", "X", "01"},
-         chave("01" "01" "001" "1234" "000000012345" "01")},
-        // the origin (unit 2, an investment: type 04), the destination's source, the destination
+         chave("05" "01" "001" "1234" "000000012345" "01")},
+        // the organ, the origin (unit 2, an investment: type 04), the destination's source, the
+        // destination
         {"15", {"CHAVE"}, {"31"},
-         chave("01" "02" "001" "1234" "000000098765" "1" "04" "200501" "01" "104" "0987" "000000123456" "01")},
+         chave("05" "02" "001" "1234" "000000098765" "1" "04" "200501" "01" "104" "0987" "000000123456" "01")},
         {"99", {}, {}, semChave()},  // a type the court does not know
     };
     for (std::size_t i = 0; i < casos.size(); ++i)

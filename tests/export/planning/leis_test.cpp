@@ -80,6 +80,22 @@ TEST_F(LeisTest, LppChecksTheLawAndEachAmendmentInOrder) {
               "informe");
 }
 
+// A law number without digits is no law: zeros in the whole field, not a zero number with its
+// year, and the check of a missing number.
+TEST_F(LeisTest, LppLawNumbersWithoutDigitsAreWrittenAsZeros) {
+    lei("PPA", "NV", "   ", dia(2017, 8, 25), "2", "DIÁRIO OFICIAL", dia(2017, 8, 28));
+    lei("ALT", "AL", "S/N", dia(2017, 11, 20), "3", "JORNAL DA CIDADE", dia(2017, 11, 21), dia(2017, 12, 1));
+
+    EXPECT_THAT(lpp(), ElementsAre("10" "000000" "25082017" + kBrancosDaLei + "000001",
+                                   "11" "02" + campo("DIÁRIO OFICIAL", 300) + "28082017" "000002",
+                                   "20" "000000" "20112017" + kBrancosDaLei + "000003",
+                                   "21" "03" + campo("JORNAL DA CIDADE", 300) + "21112017" "000004",
+                                   kTrailer + "000005"));
+    std::vector<std::pair<std::string, int>> logados;
+    for (const LogEntry& e : log()) logados.emplace_back(e.erro, e.linha);
+    EXPECT_THAT(logados, ElementsAre(std::pair{"L.0004", 1}, std::pair{"L.0010", 3}));
+}
+
 TEST_F(LeisTest, LdoWritesTheLawTheTargetsAndTheScheduleByTwoMonths) {
     lei("LDO", "NV", "1210", dia(2017, 6, 30), "2", "DIÁRIO OFICIAL", dia(2017, 7, 3));
     linhas("LDO_META", {"COD", "VCRRA"},

@@ -25,7 +25,8 @@ protected:
 };
 
 // The IPTU is budgeted on two local codes of one court code in two sources; a refund reduces
-// it under the prefix 91; the FPM has a FUNDEB deduction kept in the configuration.
+// it under the prefix 91; the FPM has a FUNDEB deduction kept in the configuration, whose
+// revenue code two budget lines share: it is written once, with its own line's source.
 TEST_F(OrcamentoTest, RecWritesEachItemWithItsSources) {
     linhas("RECTAB", {"CODRE", "CODRE_ORIGEM", "NOMRE"},
            {{"1112.50.0.1.00", "1112.50.0.1.00", "IPTU - PRINCIPAL"},
@@ -39,7 +40,8 @@ TEST_F(OrcamentoTest, RecWritesEachItemWithItsSources) {
             {2, 1, "1112.50.0.1.00", "01", "02", "001", "1", "05", money("250.50")},
             {3, 1, "9112.50.0.1.00", "01", "02", "001", "1", "00", money("1500.00")},
             {4, 1, "1718.01.2.1.00", "01", "03", "001", "1", "00", money("9600.00")},
-            {5, 1, "9517.18.0.1.20", "01", "03", "001", "1", "00", money("1920.00")}});
+            {5, 1, "9517.18.0.1.20", "01", "03", "001", "1", "00", money("1920.00")},
+            {6, 1, "9517.18.0.1.20", "01", "02", "001", "1", "00", money("480.00")}});
     linhas("RECORC_DEDUCOES", {"CODRE", "FICHA", "CODRE_REF", "COD_TCE", "VALOR"},
            {{"9517.18.0.1.20", 4, "1718.01.2.1.00", "91718.01.2.1", money("1920.00")}});
 
@@ -70,16 +72,26 @@ TEST_F(OrcamentoTest, DspWritesEachExpenseLineWithItsSources) {
            {"FICHA", "EMPRESA", "PODER", "ORGAO", "UNIDADE", "FUNCAO", "SUBFUNCAO", "PROGRAMA", "PROJATIV", "CATEGORIA",
             "GRUPO", "MODALIDADE", "ELEMENTO", "FONGRUPO", "FONCODIGO", "DOTAC"},
            {linha(1, "3", "3", "30", "01", "250.00"), linha(2, "3", "3", "39", "01", "380.00"),
-            linha(3, "3", "3", "39", "05", "20.00"), linha(4, "4", "4", "52", "01", "90.00")});
+            linha(3, "3", "3", "39", "05", "20.00"), linha(4, "4", "4", "52", "01", "90.00"),
+            linha(5, "3", "1", "11", "AB", "10.00")});
 
+    // A source code that is not a number is read as it is kept: its record is written with
+    // zeros and the error names it.
     const std::string chave = "0010" "01" "02" "12" "361" "2001";
     EXPECT_THAT(gera(&DSP_LOA, "DSP18.txt", 49),
-                ElementsAre("10" + chave + "3390" "  " "000000000650,00" "   " "000001",
-                            "11" + chave + "3390" "  " "101" "000000000630,00" "000002",
-                            "11" + chave + "3390" "  " "105" "000000000020,00" "000003",
-                            "10" + chave + "4490" "  " "000000000090,00" "   " "000004",
-                            "11" + chave + "4490" "  " "101" "000000000090,00" "000005",
-                            "99" + std::string(41, ' ') + "000006"));
+                ElementsAre("10" + chave + "3190" "  " "000000000010,00" "   " "000001",
+                            "11" + chave + "3190" "  " "000" "000000000010,00" "000002",
+                            "10" + chave + "3390" "  " "000000000650,00" "   " "000003",
+                            "11" + chave + "3390" "  " "101" "000000000630,00" "000004",
+                            "11" + chave + "3390" "  " "105" "000000000020,00" "000005",
+                            "10" + chave + "4490" "  " "000000000090,00" "   " "000006",
+                            "11" + chave + "4490" "  " "101" "000000000090,00" "000007",
+                            "99" + std::string(41, ' ') + "000008"));
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].erro, "M.TIP.0001");
+    EXPECT_EQ(log()[0].linha, 2);
+    EXPECT_EQ(log()[0].problema, "Arquivo DSP18.txt, linha 2, campo \"Fonte de Recursos\": o valor \"1AB\" não é "
+                                 "válido para o campo do tipo \"N\" de 3 posições e foi gravado com zeros.");
 }
 
 }  // namespace
