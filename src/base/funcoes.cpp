@@ -92,16 +92,6 @@ std::string Peganumero(std::string_view x) {
     return digits;
 }
 
-std::optional<std::int64_t> inteiroArmazenado(std::string_view texto) {
-    const std::size_t inicio = texto.find_first_not_of(' ');
-    if (inicio == std::string_view::npos) return std::nullopt;
-    const std::string_view numero = texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-    if (numero.size() > 18 || !std::all_of(numero.begin(), numero.end(), isAsciiDigit)) return std::nullopt;
-    std::int64_t valor = 0;
-    std::from_chars(numero.data(), numero.data() + numero.size(), valor);
-    return valor;
-}
-
 bool IsDigit(std::string_view campo) {
     return !campo.empty() && std::string_view("0123456789").find(campo) != std::string_view::npos;
 }

@@ -3,9 +3,7 @@
 // export files and the reports all call). They keep no state. Texts are UTF-8 and every
 // width or position counts characters (code points), never bytes.
 
-#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,10 +13,6 @@ namespace lurpa {
 
 // The characters "0" to "9" of x, in order; everything else dropped.
 std::string Peganumero(std::string_view x);
-
-// A whole number kept as text (a code of digits, blanks around it allowed): its value; nullopt
-// for a text without digits, with anything else in it, or of more than 18 digits.
-std::optional<std::int64_t> inteiroArmazenado(std::string_view texto);
 
 // True when campo occurs inside "0123456789" (so a single digit, or a run such as "345");
 // false for the empty text.

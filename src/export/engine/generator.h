@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,19 @@ private:
     std::string texto_;
     bool inconversivel_ = false;
 };
+
+// A whole number kept as text (a code of digits, blanks around it allowed): its value; nullopt
+// for a text without digits, with anything else in it, or of more than 18 digits.
+inline std::optional<std::int64_t> inteiroArmazenado(std::string_view texto) {
+    const std::size_t inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string_view::npos) return std::nullopt;
+    const std::string_view numero = texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+    if (numero.size() > 18 || !std::all_of(numero.begin(), numero.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::int64_t valor = 0;
+    for (const char c : numero) valor = valor * 10 + (c - '0');
+    return valor;
+}
 
 inline Valor Valor::numero(std::string armazenado) {
     Valor valor(std::move(armazenado));

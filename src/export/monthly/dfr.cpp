@@ -1,7 +1,6 @@
 // DFR: the source-of-funds detail codes (vingrupo 500 and up) that the entity's bank and
 // cash accounts start to use in the month, each with its name.
 
-#include "base/funcoes.h"
 #include "export/monthly/monthly.h"
 
 namespace lurpa::exporter {

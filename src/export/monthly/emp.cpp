@@ -156,9 +156,10 @@ void EMP(Geracao& g) {
         g.arq.grava(kRegistro10,
                     chaveDoEmpenho(r) + Valores{r["ModalidadeLicitacao"], fundamento.substr(0, 2), texto,
                                                 texto, processo.numero, processo.ano, r["nroProcAdm"],
-                                                r["nroContratoSeq"], r["Assunto"], tipoDeEmpenho(r["elemento"]), r["DtEmpenho"],
-                                                r["VlBruto"], r["NomeCredor"], tipoCredor(r["TipoCredor"]),
-                                                r["CPFCNPJ"], r["Especificacao"], responsavel.cpf, responsavel.nome});
+                                                r["nroContratoSeq"], r["Assunto"], tipoDeEmpenho(r["elemento"]),
+                                                r["DtEmpenho"], r["VlBruto"], r["NomeCredor"],
+                                                tipoCredor(r["TipoCredor"]), r["CPFCNPJ"], r["Especificacao"],
+                                                responsavel.cpf, responsavel.nome});
 
         if (!vinculoAceito(r["vingrupo"]))
             loga(g, "M.EMP.0004", "Destinação da Fonte de Recurso (Grupo Código de Aplicação) Inválido",

@@ -138,11 +138,11 @@ TEST_F(EmpenhoTest, EmpProcessNumbersLinkCodesAndElementsAsStored) {
         return std::vector<std::string>{registro10(k, modalidade, processo, procAdm, tipo), registro11(k, fonte)};
     };
     const std::map<int, std::vector<std::string>> esperado = {
-        {1, par(chave("33903000", 1), pregao, "00120170" "2017", "1201702017", "01", "100000")},
-        {2, par(chave("33903000", 2), dispensa, "00000025" "2018", "252019", "01", "100000")},
-        {3, par(chave("33903000", 3), pregao, semProcesso, "", "01", "000100")},
-        {4, par(chave("33903000", 4), pregao, semProcesso, "", "01", "000100")},
-        {5, par(chave("33903000", 5), pregao, semProcesso, "", "01", "000000")},
+        {1, par(chave("33903001", 1), pregao, "00120170" "2017", "1201702017", "01", "100000")},
+        {2, par(chave("33903001", 2), dispensa, "00000025" "2018", "252019", "01", "100000")},
+        {3, par(chave("33903001", 3), pregao, semProcesso, "", "01", "000100")},
+        {4, par(chave("33903001", 4), pregao, semProcesso, "", "01", "000100")},
+        {5, par(chave("33903001", 5), pregao, semProcesso, "", "01", "000000")},
         {6, par(chave("33902200", 6), pregao, semProcesso, "", "02", "100000")},
         {7, par(chave("03390200", 7), pregao, semProcesso, "", "00", "100000")},
     };
