@@ -20,8 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the engine looks up under its root, besides its configuration file.
-constexpr const char* kPecasDaInstalacao[] = {"plugins", "intl", "UDF", "firebird.msg", "plugins.conf", "databases.conf"};
+// What the engine looks up under its root, besides its configuration file and the character
+// sets' folder.
+constexpr const char* kPecasDaInstalacao[] = {"plugins", "UDF", "firebird.msg", "plugins.conf", "databases.conf"};
+// The character sets' module must be a file of the root itself: the engine finds a character
+// set only in a module whose real path lies under the root, and a link resolves outside it.
+constexpr const char* kConjuntosDeCaracteres = "intl";
 
 // The root the user set, else the one found when the program was built; never ours (a
 // program started by this one inherits the variable).
@@ -43,6 +47,15 @@ void liga(const fs::path& peca, const fs::path& destino) {
     fs::create_symlink(destino, peca, erro);
 }
 
+void copiaConjuntosDeCaracteres(const fs::path& instalacao, const fs::path& raiz) {
+    std::error_code erro;
+    const fs::path destino = raiz / kConjuntosDeCaracteres;
+    if (fs::is_symlink(destino, erro)) fs::remove(destino, erro);
+    fs::create_directories(destino, erro);
+    for (const auto& arquivo : fs::directory_iterator(instalacao / kConjuntosDeCaracteres, erro))
+        fs::copy_file(arquivo.path(), destino / arquivo.path().filename(), fs::copy_options::update_existing, erro);
+}
+
 void prepara() {
     std::error_code erro;
     const fs::path raiz = fs::temp_directory_path(erro) / ("lurpago-firebird-" + std::to_string(getuid()));
@@ -52,6 +65,7 @@ void prepara() {
     fs::permissions(raiz, fs::perms::owner_all, erro);
     for (const char* peca : kPecasDaInstalacao)
         if (fs::exists(instalacao / peca, erro)) liga(raiz / peca, instalacao / peca);
+    copiaConjuntosDeCaracteres(instalacao, raiz);
     const std::string texto = configuracao(instalacao);
     const fs::path arquivo = raiz / "firebird.conf";
     std::string atual;

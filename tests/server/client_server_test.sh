@@ -39,10 +39,10 @@ grep -q "Estado: GO" <<<"$out" || fail "state"
 out=$(ISC_USER=TAVUUSER ISC_PASSWORD=errada "$lurpago" info --ini "$work/TAVU.INI" 2>&1) && fail "wrong password accepted"
 grep -q "Erro ao Conectar!!!" <<<"$out" || fail "wrong password message: $out"
 
-# Two runs of the same delivery at once through the server: they write the same payment-order
-# numbers, both succeed and write the same files.
+# Two runs of March's delivery (its payment orders are annulled and numbered) at once through
+# the server: they write the same numbers, both succeed and write the same files.
 gerar() {
-    env -u ISC_USER -u ISC_PASSWORD "$lurpago" gerar --ini "$work/TAVU.INI" --tipo MENSAL --mes 01 --entidade 1 \
+    env -u ISC_USER -u ISC_PASSWORD "$lurpago" gerar --ini "$work/TAVU.INI" --tipo MENSAL --mes 03 --entidade 1 \
         --pasta "$1"
 }
 mkdir "$work/a" "$work/b"

@@ -6,7 +6,7 @@
 namespace lurpa::exporter {
 namespace {
 
-constexpr int kTentativas = 3;
+constexpr int kTentativas = 2;
 
 // Tells the run's watcher that a query reads the database, for as long as it does.
 class Leitura {
@@ -62,9 +62,9 @@ db::DataSet RunQueries::Consulta(const db::Sql& sql) {
 
 // Two runs of the same delivery write the same numbers: the later one waits for the earlier
 // one's rows and, once those are committed, runs its statement again on them (a statement
-// that changes only what differs then finds nothing to change). Rows another workstation
-// keeps longer than the INI's limit end the run; the run's only writes are the numbers of
-// the payment orders.
+// that changes only what differs then finds nothing to change). Rows still held when the
+// statement is tried again — another workstation keeps them beyond the INI's limit — end the
+// run; the run's only writes are the numbers of the payment orders.
 std::int64_t RunQueries::Executa(const db::Sql& sql) {
     const int limite = dm_.tempoLimiteDeEspera();
     if (!gravacao_) gravacao_.emplace(dm_.Conexao().begin(limite));
@@ -72,12 +72,11 @@ std::int64_t RunQueries::Executa(const db::Sql& sql) {
         try {
             return gravacao_->execute(sql);
         } catch (const db::DbError& e) {
-            if (e.lockTimedOut())
+            if (e.lockTimedOut() || (e.updateConflict() && tentativa == kTentativas))
                 throw std::runtime_error("Outra estação de trabalho está alterando as ordens de pagamento desta "
-                                         "entidade: a geração esperou " + std::to_string(limite) +
-                                         " segundos por elas. Gere os arquivos novamente quando a outra estação "
-                                         "terminar.");
-            if (!e.updateConflict() || tentativa == kTentativas) throw;
+                                         "entidade e não as liberou no limite de " + std::to_string(limite) +
+                                         " segundos. Gere os arquivos novamente quando a outra estação terminar.");
+            if (!e.updateConflict()) throw;
         }
     }
 }

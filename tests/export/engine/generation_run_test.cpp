@@ -440,11 +440,9 @@ TEST_F(GenerationRunTest, RowsHeldElsewhereEndTheRunAfterTheLimit) {
         gera("MENSAL", "03", {{"NNN", &geradorQueNumera, &kLayout}});
         ADD_FAILURE() << "the run did not wait for the rows";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Outra estação de trabalho está alterando as ordens de pagamento desta "
-                                              "entidade: a geração esperou 1 segundos",
-                                              0),
-                  0u)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()), "Outra estação de trabalho está alterando as ordens de pagamento desta "
+                                         "entidade e não as liberou no limite de 1 segundos. Gere os arquivos "
+                                         "novamente quando a outra estação terminar.");
     }
     EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{});
 }
