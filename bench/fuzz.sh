@@ -10,15 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 minutos=${1:-10}
 bash scripts/setup.sh --fuzz
-launcher=()
-if command -v ccache >/dev/null; then
-    export CCACHE_BASEDIR="$PWD"
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DLURPA_FUZZ=ON -DLURPA_BUILD_UI=OFF -DLURPA_BUILD_TESTS=OFF "${launcher[@]}" >/dev/null
+bash scripts/build.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DLURPA_FUZZ=ON -DLURPA_BUILD_UI=OFF \
+    -DLURPA_BUILD_TESTS=OFF
 alvos=(verificar_arquivo verificar_zip ini encoder)
-cmake --build build-fuzz -j"$(nproc)" --target "${alvos[@]/%/_fuzz}"
 
 # Seeds: the demo's delivery, its INI files.
 sementes=build-fuzz/sementes
