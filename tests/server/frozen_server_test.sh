@@ -42,16 +42,22 @@ Tempo_Limite_Servidor=2
 INI
 export -n ISC_USER ISC_PASSWORD
 
-# A run frozen in the middle: the server stops once the run has written its first file.
-mkdir "$work/saida"
-stdbuf -oL "$lurpago" gerar --tipo MENSAL --mes 01 --entidade 1 --pasta "$work/saida" --ini "$work/TAVU.INI" \
-    >"$work/run.out" 2>&1 &
-run_pid=$!
-for _ in $(seq 300); do
-    grep -q "IDE" "$work/run.out" 2>/dev/null && break
-    sleep 0.05
-done
-kill -STOP "$server_pid"
+# Starts a run into an empty folder and stops the server once the run has written its first
+# file; sets run_pid.
+run_then_freeze() {
+    rm -rf "$work/saida" && mkdir "$work/saida"
+    stdbuf -oL "$lurpago" gerar --tipo MENSAL --mes 01 --entidade 1 --pasta "$work/saida" --ini "$work/TAVU.INI" \
+        >"$work/run.out" 2>&1 &
+    run_pid=$!
+    for _ in $(seq 300); do
+        grep -q "IDE" "$work/run.out" 2>/dev/null && break
+        sleep 0.05
+    done
+    kill -STOP "$server_pid"
+}
+
+# A run frozen in the middle.
+run_then_freeze
 ends_within "$run_pid" 20
 status=$?
 run_pid=""
@@ -70,15 +76,7 @@ grep -q "Erro ao Conectar!!!" "$work/info.out" || fail "info's message: $(cat "$
 
 # SIGINT while the server is frozen: the run is interrupted, as on a live server.
 kill -CONT "$server_pid"
-rm -rf "$work/saida" && mkdir "$work/saida"
-stdbuf -oL "$lurpago" gerar --tipo MENSAL --mes 01 --entidade 1 --pasta "$work/saida" --ini "$work/TAVU.INI" \
-    >"$work/run.out" 2>&1 &
-run_pid=$!
-for _ in $(seq 300); do
-    grep -q "IDE" "$work/run.out" 2>/dev/null && break
-    sleep 0.05
-done
-kill -STOP "$server_pid"
+run_then_freeze
 kill -INT "$run_pid"
 ends_within "$run_pid" 20
 status=$?
