@@ -4,6 +4,7 @@
 #
 #   scripts/setup.sh           what building and testing need
 #   scripts/setup.sh --bench   and what the benchmark scripts use (bench/scale.sh)
+#   scripts/setup.sh --fuzz    and clang with libFuzzer (bench/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +17,9 @@ PACKAGES=(
 )
 if [[ "${1:-}" == --bench ]]; then
   PACKAGES+=(time gnuplot-nox)
+fi
+if [[ "${1:-}" == --fuzz ]]; then
+  PACKAGES+=(clang libfuzzer-14-dev)
 fi
 
 missing=()

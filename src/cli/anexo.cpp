@@ -43,17 +43,6 @@ std::vector<const reports::DefinicaoAnexo*> anexosDaOpcao(const std::string& num
     return escolhidos;
 }
 
-int mesDaOpcao(const std::string& valor) {
-    const int mes = !valor.empty() && valor.size() <= 2 && Peganumero(valor) == valor ? std::stoi(valor) : 0;
-    if (mes < 1 || mes > 12) throw UsageError("mês inválido: " + valor + " (use 01 a 12)");
-    return mes;
-}
-
-std::string entidadeDaOpcao(const std::string& valor) {
-    if (valor.empty() || valor.size() > 9 || Peganumero(valor) != valor) throw UsageError("entidade inválida: " + valor);
-    return std::to_string(std::stoll(valor));
-}
-
 // Where each statement goes: the file given, or "ANEXO01.pdf"... in the folder given.
 std::filesystem::path arquivoDoAnexo(const std::filesystem::path& pdf, bool todos, const reports::DefinicaoAnexo& a) {
     return todos ? pdf / ("ANEXO" + std::string(a.numero) + ".pdf") : pdf;
@@ -83,8 +72,10 @@ int anexo(const std::vector<std::string>& args) {
     }
     const std::string numero = opts.required("--numero");
     const auto escolhidos = anexosDaOpcao(numero);
-    const int mes = mesDaOpcao(opts.required("--mes"));
-    const std::string entidade = entidadeDaOpcao(opts.required("--entidade"));
+    opts.required("--mes");
+    opts.required("--entidade");
+    const int mes = *opts.mes();
+    const std::string entidade = std::to_string(*opts.entidade());
     const bool todos = numero == "todos";
     const std::filesystem::path pdf = db::pathFromUtf8(opts.required("--pdf"));
     exigeDestino(pdf, todos);

@@ -110,14 +110,7 @@ int configuracao(const std::vector<std::string>& args) {
         return 0;
     }
     if (acao != "listar" && acao != "pendencias") throw UsageError("ação desconhecida: " + acao);
-    std::optional<std::int64_t> entidade;
-    if (const auto texto = opts.value("--entidade")) {
-        try {
-            entidade = std::stoll(*texto);
-        } catch (const std::exception&) {
-            throw UsageError("entidade inválida: " + *texto);
-        }
-    }
+    const std::optional<std::int64_t> entidade = opts.entidade();
     return withDataModule(opts.value("--ini"), [&](db::TDM& dm) {
         return acao == "listar" ? listar(dm, entidade) : pendencias(dm, entidade);
     });

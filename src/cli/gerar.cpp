@@ -159,6 +159,14 @@ void imprimeLog(const std::vector<exporter::LogEntry>& log) {
     }
 }
 
+// The month as the window's choices keep it ("03"), or nothing.
+std::string mesComDoisDigitos(std::optional<int> mes) {
+    if (!mes) return {};
+    return (*mes < 10 ? "0" : "") + std::to_string(*mes);
+}
+
+std::string texto(std::optional<std::int64_t> entidade) { return entidade ? std::to_string(*entidade) : std::string(); }
+
 std::string tipoDaOpcao(const std::optional<std::string>& valor) {
     if (!valor) return {};
     for (const auto& t : exporter::kTiposDeGeracao)
@@ -214,13 +222,18 @@ void exigeOpcoes(const Options& opts, const exporter::EscolhasDeGeracao& e) {
     }
 }
 
+int interrompida() {
+    std::cout << "Geração interrompida: nenhum arquivo compactado foi gerado.\n";
+    return kSaidaInterrompida;
+}
+
 struct Saidas {
     bool zipar = true;
     std::optional<std::string> relatorioDeErros;  // the PDF file of the printed log
 };
 
 int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Saidas& saidas, Interrupcao& sinais) {
-    if (sinais.interrompido()) return kSaidaInterrompida;
+    if (sinais.interrompido()) return interrompida();
     tentaLembrarEscolhas(dm, escolhas);
     ObservadorDeConsole observador(saidaEhTerminal());
     exporter::TDMArqs arqs(dm, observador);
@@ -241,10 +254,7 @@ int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Said
         throw;
     }
     imprimeLog(arqs.CdsLog());
-    if (resultado == RunOutcome::Cancelled) {
-        std::cout << "Geração interrompida: nenhum arquivo compactado foi gerado.\n";
-        return kSaidaInterrompida;
-    }
+    if (resultado == RunOutcome::Cancelled) return interrompida();
     if (saidas.relatorioDeErros) gravaRelatorioDeErros(dm, escolhas, arqs.CdsLog(), *saidas.relatorioDeErros);
     return codigoDeSaida(resultado);
 }
@@ -252,15 +262,15 @@ int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Said
 }  // namespace
 
 int gerar(const std::vector<std::string>& args) {
+    Interrupcao sinais;  // first of all: a signal from now on interrupts the run, never the process
     const Options opts(args, {"--tipo", "--mes", "--entidade", "--pasta", "--relatorio-erros", "--ini"},
                        {"--sem-zip", "--help"});
     if (opts.flag("--help")) {
         std::cout << kUsoDoGerar;
         return 0;
     }
-    const exporter::EscolhasDeGeracao escolhas{tipoDaOpcao(opts.value("--tipo")), mesDaOpcao(opts.value("--mes")),
-                                               entidadeDaOpcao(opts.value("--entidade")),
-                                               opts.value("--pasta").value_or("")};
+    const exporter::EscolhasDeGeracao escolhas{tipoDaOpcao(opts.value("--tipo")), mesComDoisDigitos(opts.mes()),
+                                               texto(opts.entidade()), opts.value("--pasta").value_or("")};
     exigeOpcoes(opts, escolhas);
     MensageiroDeConsole mensageiro;
     setMessenger(&mensageiro);
@@ -272,10 +282,15 @@ int gerar(const std::vector<std::string>& args) {
         return 1;
     }
     const Saidas saidas{!opts.flag("--sem-zip"), opts.value("--relatorio-erros")};
-    Interrupcao sinais;  // before the engine starts its threads
-    const int saida =
-        withDataModule(opts.value("--ini"), [&](db::TDM& dm) { return executa(dm, escolhas, saidas, sinais); });
-    return sinais.interrompido() ? kSaidaInterrompida : saida;
+    int saida = 2;
+    try {
+        saida = withDataModule(opts.value("--ini"), [&](db::TDM& dm) { return executa(dm, escolhas, saidas, sinais); });
+    } catch (const std::exception&) {
+        if (!sinais.interrompido()) throw;
+    }
+    // A run that finished stands, whatever signal comes late; a failure after a signal (a
+    // connection the cancel broke) is the interruption.
+    return sinais.interrompido() && saida == 2 ? interrompida() : saida;
 }
 
 }  // namespace lurpa::cli

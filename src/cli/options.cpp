@@ -40,17 +40,19 @@ bool soDigitos(const std::string& texto, std::size_t maxDigitos) {
 
 }  // namespace
 
-std::string mesDaOpcao(const std::optional<std::string>& valor) {
-    if (!valor) return {};
+std::optional<int> Options::mes() const {
+    const auto valor = value("--mes");
+    if (!valor) return std::nullopt;
     const int mes = soDigitos(*valor, 2) ? std::stoi(*valor) : 0;
     if (mes < 1 || mes > 12) throw UsageError("mês inválido: " + *valor + " (use 01 a 12)");
-    return (mes < 10 ? "0" : "") + std::to_string(mes);
+    return mes;
 }
 
-std::string entidadeDaOpcao(const std::optional<std::string>& valor) {
-    if (!valor) return {};
+std::optional<std::int64_t> Options::entidade() const {
+    const auto valor = value("--entidade");
+    if (!valor) return std::nullopt;
     if (!soDigitos(*valor, 9)) throw UsageError("entidade inválida: " + *valor);
-    return std::to_string(std::stoll(*valor));
+    return std::stoll(*valor);
 }
 
 }  // namespace lurpa::cli

@@ -1,6 +1,7 @@
 #pragma once
 // A small reader of "--name value" and "--flag" options for the subcommands.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,16 +27,16 @@ public:
     std::string required(const std::string& name) const;
     bool flag(const std::string& name) const { return flags_.count(name) > 0; }
 
+    // The reference month of --mes, "3" or "03"; nothing without the option. Throws
+    // UsageError for anything but a month 1 to 12.
+    std::optional<int> mes() const;
+    // The entity of --entidade ("0001" is 1); nothing without the option. Throws UsageError
+    // for anything but 1 to 9 digits.
+    std::optional<std::int64_t> entidade() const;
+
 private:
     std::map<std::string, std::string> values_;
     std::set<std::string> flags_;
 };
-
-// The reference month of --mes: "3" or "03" gives "03"; nothing without the option.
-// Throws UsageError for anything but a month 1 to 12.
-std::string mesDaOpcao(const std::optional<std::string>& valor);
-// The entity of --entidade without leading zeros ("0001" gives "1"); nothing without the
-// option. Throws UsageError for anything but 1 to 9 digits.
-std::string entidadeDaOpcao(const std::optional<std::string>& valor);
 
 }  // namespace lurpa::cli

@@ -27,8 +27,8 @@ int renumerar(const std::vector<std::string>& args) {
     }
     opts.required("--mes");
     opts.required("--entidade");
-    const int mes = std::stoi(mesDaOpcao(opts.value("--mes")));
-    const std::int64_t entidade = std::stoll(entidadeDaOpcao(opts.value("--entidade")));
+    const int mes = *opts.mes();
+    const std::int64_t entidade = *opts.entidade();
     return withDataModule(opts.value("--ini"), [&](db::TDM& dm) {
         try {
             const registers::ResultadoAcerto r = registers::acertaSequencial(dm.Conexao(), mes, entidade);

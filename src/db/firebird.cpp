@@ -1,7 +1,9 @@
 #include "db/firebird.h"
 
+#include <algorithm>
 #include <clocale>
 #include <mutex>
+#include <optional>
 #ifndef _WIN32
 #include <langinfo.h>
 #endif
@@ -10,6 +12,8 @@
 #include <ibase.h>
 
 #include <cstring>
+
+#include "db/embedded_engine.h"
 
 namespace lurpa::db {
 
@@ -22,11 +26,27 @@ constexpr unsigned kCharsetNone = 0;
 constexpr unsigned kCharsetOctets = 1;
 
 IMaster* master() {
-    static IMaster* m = fb_get_master_interface();
+    static IMaster* m = (preparaMotorEmbutido(), fb_get_master_interface());
     return m;
 }
 
 IUtil* util() { return master()->getUtilInterface(); }
+
+// The engine's words for a database file it cannot use are English and technical; the two a
+// clerk meets on a workstation get the program's: a file cut short or damaged (the engine
+// cannot read its pages) and a file another program keeps open for itself.
+std::optional<std::string> textoDoArquivo(const ISC_STATUS* v) {
+    if (v[0] != isc_arg_gds || v[1] != isc_io_error || v[2] != isc_arg_string || v[4] != isc_arg_string) return {};
+    const std::string operacao = reinterpret_cast<const char*>(v[3]);
+    const std::string arquivo = reinterpret_cast<const char*>(v[5]);
+    if (operacao == "read")
+        return "A base de dados \"" + arquivo + "\" parece danificada ou incompleta: não foi possível ler os seus "
+               "dados. Restaure a cópia de segurança da base de dados.";
+    if (operacao == "lock")
+        return "Outro programa está usando a base de dados \"" + arquivo + "\" e não permite que ela seja aberta "
+               "ao mesmo tempo. Feche o outro programa e tente novamente.";
+    return {};
+}
 
 // Firebird's status as our exception: its formatted text and SQL code.
 [[noreturn]] void rethrow(const FbException& e) {
@@ -39,7 +59,7 @@ IUtil* util() { return master()->getUtilInterface(); }
         if (kind == isc_arg_gds) codes.push_back(*p);
         ++p;
     }
-    throw DbError(text, static_cast<int>(isc_sqlcode(v)), std::move(codes));
+    throw DbError(textoDoArquivo(v).value_or(text), static_cast<int>(isc_sqlcode(v)), std::move(codes));
 }
 
 // Runs fn with a throwing status wrapper, turning Firebird exceptions into DbError.
@@ -434,8 +454,20 @@ private:
     bool started_ = false;
 };
 
-std::vector<unsigned char> readCommittedTpb() {
-    return {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+std::vector<unsigned char> readCommittedTpb(int lockTimeoutSeconds) {
+    std::vector<unsigned char> tpb{isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_wait};
+    if (lockTimeoutSeconds > 0) {  // a length, then the value, least significant byte first
+        const auto segundos = static_cast<unsigned>(lockTimeoutSeconds);
+        tpb.insert(tpb.end(), {isc_tpb_lock_timeout, 4, static_cast<unsigned char>(segundos),
+                               static_cast<unsigned char>(segundos >> 8), static_cast<unsigned char>(segundos >> 16),
+                               static_cast<unsigned char>(segundos >> 24)});
+    }
+    return tpb;
+}
+
+bool temCodigo(const std::vector<std::intptr_t>& codigos, ISC_STATUS codigo) {
+    return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end();
 }
 
 // One picture of the database as it was when the transaction started, whatever is committed
@@ -604,6 +636,9 @@ std::vector<unsigned char> buildDpb(ThrowStatusWrapper* st, const ConnectionPara
 
 }  // namespace
 
+bool DbError::lockTimedOut() const { return temCodigo(gdsCodes_, isc_lock_timeout); }
+bool DbError::updateConflict() const { return temCodigo(gdsCodes_, isc_update_conflict); }
+
 Attachment::Attachment(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Attachment::Attachment(Attachment&&) noexcept = default;
 Attachment& Attachment::operator=(Attachment&&) noexcept = default;
@@ -649,7 +684,7 @@ Transaction Attachment::start(const std::vector<unsigned char>& tpb) {
     return Transaction(std::move(impl));
 }
 
-Transaction Attachment::begin() { return start(readCommittedTpb()); }
+Transaction Attachment::begin(int lockTimeoutSeconds) { return start(readCommittedTpb(lockTimeoutSeconds)); }
 
 Transaction Attachment::beginSnapshot() { return start(snapshotTpb()); }
 

@@ -24,6 +24,10 @@ public:
         : std::runtime_error(message), sqlCode_(sqlCode), gdsCodes_(std::move(gdsCodes)) {}
     int sqlCode() const { return sqlCode_; }
     const std::vector<std::intptr_t>& gdsCodes() const { return gdsCodes_; }
+    // The statement waited for rows another transaction holds until its lock timeout.
+    bool lockTimedOut() const;
+    // The rows changed under the statement: another transaction changed them and committed.
+    bool updateConflict() const;
 
 private:
     int sqlCode_;
@@ -115,8 +119,9 @@ public:
     static Attachment create(const ConnectionParams& params, const std::string& defaultCharset = "WIN1252",
                              int pageSize = 8192, bool forcedWrites = true);
 
-    // Read-committed, waiting on locks, as the product's connections.
-    Transaction begin();
+    // Read-committed, waiting on locks, as the product's connections; with a lock timeout, a
+    // statement waits that many seconds at most for rows another transaction holds.
+    Transaction begin(int lockTimeoutSeconds = 0);
     // Read-only, one consistent picture of the database for the transaction's whole life
     // (a generation run reads everything through one).
     Transaction beginSnapshot();

@@ -1,11 +1,11 @@
 #include "db/ini.h"
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+#include <system_error>
 
 #include "base/utf8.h"
 #include "db/paths.h"
+#include "db/whole_file.h"
 
 // Texts stay bytes (UTF-8) inside SimpleIni; the implementation is compiled here, in the one
 // source that includes the header, so nothing needs linking.
@@ -64,9 +64,11 @@ std::string quoteValues(std::string_view text) {
 }
 
 std::string readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    try {
+        return leArquivoInteiro(path);
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 }  // namespace
@@ -124,12 +126,8 @@ void IniFile::write(std::string_view section, std::string_view key, std::string_
 
 void IniFile::save(const std::filesystem::path& path) const {
     std::string text;
-    const SI_Error rc = impl_->ini.Save(text);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (rc < 0 || !(out << text) || !out.flush()) {
-        throw std::runtime_error("Não foi possível gravar o arquivo: " +
-                                 utf8FromPath(path));
-    }
+    if (impl_->ini.Save(text) < 0) throw std::runtime_error("Sem memória para gravar o arquivo: " + utf8FromPath(path));
+    gravaArquivoInteiro(path, text);
 }
 
 }  // namespace lurpa::db

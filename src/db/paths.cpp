@@ -27,8 +27,12 @@ std::string_view trimmed(std::string_view text) {
 
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
+bool sameIgnoringCase(char a, char b) { return asciiUpper(a) == asciiUpper(b); }
+
+// The classic algorithms rather than std::ranges: clang 14 (the fuzzing build) cannot compile
+// the latter over string views with the system's standard library.
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, {}, asciiUpper, asciiUpper);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameIgnoringCase);
 }
 
 std::string withTrailing(std::string text, char separator) {
@@ -40,9 +44,9 @@ std::string withTrailing(std::string text, char separator) {
 // path when it holds none. writeUpper writes that name as "TAVU_8", which changes nothing
 // where file names ignore case but would name another folder where they do not.
 std::string cutAfterProductFolder(std::string_view path, bool writeUpper) {
-    const auto found = std::ranges::search(path, kProductFolder, {}, asciiUpper, asciiUpper);
-    if (found.empty()) return std::string(path);
-    const auto start = static_cast<std::size_t>(found.begin() - path.begin());
+    const auto found = std::search(path.begin(), path.end(), kProductFolder.begin(), kProductFolder.end(), sameIgnoringCase);
+    if (found == path.end()) return std::string(path);
+    const auto start = static_cast<std::size_t>(found - path.begin());
     std::string cut(path.substr(0, start));
     cut += writeUpper ? kProductFolder : path.substr(start, kProductFolder.size());
     return cut;

@@ -119,6 +119,8 @@ std::unique_ptr<VigiaDoServidor> TDM::vigiaDoServidor() {
     return std::make_unique<VigiaDoServidor>(Conexao(), connectionParams(databasePath()), std::chrono::seconds(limite));
 }
 
+int TDM::tempoLimiteDeEspera() const { return serverTimeout(IniFile::load(iniFile_)); }
+
 void TDM::reconectar() {
     auto fresh = std::make_unique<Attachment>(Attachment::open(connectionParams(databasePath())));
     conexao_ = std::move(fresh);

@@ -48,6 +48,9 @@ public:
     // A watch over Conexao while a long piece of work runs on it, when the database is on a
     // server (none for the embedded engine, or when the INI turns it off).
     std::unique_ptr<VigiaDoServidor> vigiaDoServidor();
+    // The seconds a statement waits for rows another workstation holds: the INI's
+    // Tempo_Limite_Servidor (0: as long as they are held).
+    int tempoLimiteDeEspera() const;
     // After a lost connection: Conexao opened again (the old attachment is released).
     void reconectar();
     std::string databasePath() const;       // folder "B" + "TAVU" + year + ".FDB"

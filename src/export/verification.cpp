@@ -1,16 +1,19 @@
 #include "export/verification.h"
 
-#include <zip.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "base/date.h"
+#include "base/os_error.h"
 #include "base/utf8.h"
 #include "db/paths.h"
+#include "export/engine/archive.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -126,39 +129,89 @@ std::string listaDeTipos(const LayoutArquivo& layout) {
     return lista;
 }
 
-// One file against one layout.
+// A line as the check sees it: its first bytes (a line longer than any court file's is cut,
+// its real size kept) and how it ends.
+enum class Fim { CrLf, SoLf, Nenhum };
+struct Linha {
+    std::string texto;
+    std::size_t tamanho = 0;
+    Fim fim = Fim::CrLf;
+};
+
+// Far wider than any record of the court, so that a line it cuts has the wrong width anyway.
+constexpr std::size_t kBytesGuardadosDaLinha = 65536;
+
+// Splits bytes that arrive in pieces into lines, and hands each one on when the next one
+// starts, so that the last line is known as such.
+class Linhas {
+public:
+    using Destino = std::function<void(const Linha&, bool ultima)>;
+    explicit Linhas(Destino destino) : destino_(std::move(destino)) {}
+
+    void acrescenta(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const std::size_t lf = bytes.find('\n');
+            guarda(bytes.substr(0, lf));
+            if (lf == std::string_view::npos) return;
+            bytes.remove_prefix(lf + 1);
+            const bool cr = atual_.tamanho > 0 && ultimoByte_ == '\r';
+            if (cr) {
+                --atual_.tamanho;
+                if (atual_.texto.size() > atual_.tamanho) atual_.texto.pop_back();
+            }
+            completa(cr ? Fim::CrLf : Fim::SoLf);
+        }
+    }
+
+    void termina() {
+        if (atual_.tamanho > 0) completa(Fim::Nenhum);
+        if (temAnterior_) destino_(anterior_, true);
+        temAnterior_ = false;
+    }
+
+private:
+    Destino destino_;
+    Linha atual_, anterior_;
+    bool temAnterior_ = false;
+    char ultimoByte_ = 0;
+
+    void guarda(std::string_view pedaco) {
+        if (pedaco.empty()) return;
+        const std::size_t cabe = kBytesGuardadosDaLinha - std::min(kBytesGuardadosDaLinha, atual_.texto.size());
+        atual_.texto.append(pedaco.substr(0, cabe));
+        atual_.tamanho += pedaco.size();
+        ultimoByte_ = pedaco.back();
+    }
+
+    void completa(Fim fim) {
+        atual_.fim = fim;
+        if (temAnterior_) destino_(anterior_, false);
+        std::swap(anterior_, atual_);
+        temAnterior_ = true;
+        atual_.texto.clear();
+        atual_.tamanho = 0;
+        ultimoByte_ = 0;
+    }
+};
+
+// One file against one layout, line by line.
 class Verificador {
 public:
-    Verificador(const LayoutArquivo& layout, std::string_view conteudo) : layout_(layout), conteudo_(conteudo) {
+    explicit Verificador(const LayoutArquivo& layout) : layout_(layout) {
         brancosDoTrailer_[0] = brancos(layout.largura - kLarguraTipo - kLarguraSequencia);
     }
 
-    ArquivoVerificado verifica(std::string_view nome) {
-        std::size_t inicio = 0;
-        int linha = 0;
-        std::string_view ultimoTipo;
-        while (inicio < conteudo_.size()) {
-            ++linha;
-            const std::size_t lf = conteudo_.find('\n', inicio);
-            std::string_view texto;
-            if (lf == std::string_view::npos) {
-                texto = conteudo_.substr(inicio);
-                inicio = conteudo_.size();
-                anota({linha, 0, {}, "a última linha não termina com CR LF", {}});
-            } else if (lf > inicio && conteudo_[lf - 1] == '\r') {
-                texto = conteudo_.substr(inicio, lf - 1 - inicio);
-                inicio = lf + 1;
-            } else {
-                texto = conteudo_.substr(inicio, lf - inicio);
-                inicio = lf + 1;
-                anota({linha, 0, {}, "a linha termina com LF sem CR", {}});
-            }
-            const bool ultima = inicio >= conteudo_.size();
-            verificaLinha(linha, texto, ultima);
-            ultimoTipo = texto.substr(0, kLarguraTipo);
-        }
-        if (layout_.trailer && ultimoTipo != kTrailer)
-            anota({linha, 0, {}, "o arquivo termina sem o registro " + std::string(kTrailer), {}});
+    void linha(const Linha& l, bool ultima) {
+        ++linha_;
+        if (l.fim == Fim::Nenhum) anota({linha_, 0, {}, "a última linha não termina com CR LF", {}});
+        if (l.fim == Fim::SoLf) anota({linha_, 0, {}, "a linha termina com LF sem CR", {}});
+        verificaLinha(linha_, l, ultima);
+        if (ultima) ultimoTipo_ = l.texto.substr(0, kLarguraTipo);
+    }
+
+    ArquivoVerificado conclui(std::string_view nome) {
+        if (layout_.trailer && ultimoTipo_ != kTrailer)
+            anota({linha_, 0, {}, "o arquivo termina sem o registro " + std::string(kTrailer), {}});
         resultado_.nome = std::string(nome);
         resultado_.layout = &layout_;
         return std::move(resultado_);
@@ -166,9 +219,10 @@ public:
 
 private:
     const LayoutArquivo& layout_;
-    std::string_view conteudo_;
     Campo brancosDoTrailer_[1];
     ArquivoVerificado resultado_;
+    int linha_ = 0;
+    std::string ultimoTipo_;
 
     void anota(Problema p) {
         ++resultado_.totalDeProblemas;
@@ -180,15 +234,17 @@ private:
         anota({linha, local.posicao, std::move(local.campo), std::move(descricao), std::move(valor)});
     }
 
-    void verificaLinha(int linha, std::string_view texto, bool ultima) {
+    void verificaLinha(int linha, const Linha& l, bool ultima) {
+        const std::string_view texto = l.texto;
         const Registro trailer{kTrailer, brancosDoTrailer_};
         const std::string_view tipo = texto.substr(0, kLarguraTipo);
         const Registro* registro = layout_.trailer && tipo == kTrailer ? &trailer : layout_.registro(tipo);
 
         verificaBytes(linha, texto, registro);
-        if (static_cast<int>(texto.size()) != layout_.largura) {
+        const bool larguraCerta = l.tamanho == static_cast<std::size_t>(layout_.largura);
+        if (!larguraCerta) {
             anota({linha, 0, {},
-                   "a linha tem " + std::to_string(texto.size()) + " caracteres; o layout " +
+                   "a linha tem " + std::to_string(l.tamanho) + " caracteres; o layout " +
                        std::string(layout_.codigo) + " pede " + std::to_string(layout_.largura),
                    {}});
         }
@@ -202,7 +258,7 @@ private:
         if (registro == &trailer && !ultima)
             anota({linha, 1, std::string(kCampoTipo), "registro " + std::string(kTrailer) + " antes da última linha",
                    legivel(tipo)});
-        if (static_cast<int>(texto.size()) != layout_.largura) return;  // the fields would be shifted
+        if (!larguraCerta) return;  // the fields would be shifted
 
         for (std::size_t i = 0; i < registro->campos.size(); ++i) {
             const Campo& campo = registro->campos[i];
@@ -272,67 +328,135 @@ bool temExtensaoTxt(std::string_view nome) {
     return nome.size() > kExtensao.size() && maiusculas(nome.substr(nome.size() - kExtensao.size())) == kExtensao;
 }
 
-std::string leArquivo(const fs::path& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    if (!in) throw ErroDeVerificacao("não foi possível abrir " + db::utf8FromPath(caminho));
-    std::string conteudo{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) throw ErroDeVerificacao("não foi possível ler " + db::utf8FromPath(caminho));
-    return conteudo;
+// A court file that cannot be read is a problem of that file, not the end of the check.
+ArquivoVerificado ilegivel(std::string_view nome, const std::string& motivo) {
+    ArquivoVerificado a;
+    a.nome = std::string(nome);
+    a.problemas.push_back({0, 0, {}, "não foi possível ler o arquivo: " + motivo, {}});
+    a.totalDeProblemas = 1;
+    return a;
+}
+
+// The largest court file: its widest line, CR LF included, on every line the six digits of
+// the line number can count. A size above it is no court file, whatever the name says.
+std::uint64_t maiorArquivoPossivel(std::span<const LayoutArquivo* const> layouts) {
+    int largura = 0;
+    for (const LayoutArquivo* l : layouts) largura = std::max(largura, l->largura);
+    return static_cast<std::uint64_t>(largura + 2) * 999'999u;
+}
+
+std::optional<ArquivoVerificado> grandeDemais(std::string_view nome, std::uint64_t tamanho,
+                                              std::span<const LayoutArquivo* const> layouts) {
+    const std::uint64_t limite = maiorArquivoPossivel(layouts);
+    if (tamanho <= limite) return std::nullopt;
+    ArquivoVerificado a;
+    a.nome = std::string(nome);
+    a.problemas.push_back({0, 0, {},
+                           "o arquivo tem " + std::to_string(tamanho) +
+                               " bytes, mais do que qualquer arquivo do tribunal pode ter (" + std::to_string(limite) +
+                               "): não foi verificado",
+                           {}});
+    a.totalDeProblemas = 1;
+    return a;
+}
+
+// Checks a file whose bytes come from `le` (a piece at a time, an empty piece at the end).
+ArquivoVerificado verificaEmPedacos(std::string_view nome, std::span<const LayoutArquivo* const> layouts,
+                                    const std::function<std::string_view()>& le) {
+    const auto candidatos = layoutsDoNome(nome, layouts);
+    if (candidatos.empty()) return verificaArquivo(nome, {}, layouts);
+    std::vector<Verificador> verificadores;
+    verificadores.reserve(candidatos.size());
+    for (const LayoutArquivo* l : candidatos) verificadores.emplace_back(*l);
+    Linhas linhas([&verificadores](const Linha& l, bool ultima) {
+        for (Verificador& v : verificadores) v.linha(l, ultima);
+    });
+    for (std::string_view pedaco = le(); !pedaco.empty(); pedaco = le()) linhas.acrescenta(pedaco);
+    linhas.termina();
+    std::optional<ArquivoVerificado> melhor;
+    for (Verificador& v : verificadores) {
+        ArquivoVerificado r = v.conclui(nome);
+        if (!melhor || r.totalDeProblemas < melhor->totalDeProblemas) melhor = std::move(r);
+    }
+    return std::move(*melhor);
+}
+
+constexpr std::size_t kPedaco = 1 << 16;
+
+struct Fecha {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+std::FILE* abreParaLer(const fs::path& caminho) {
+#ifdef _WIN32
+    return _wfopen(caminho.c_str(), L"rb");
+#else
+    return std::fopen(caminho.c_str(), "rb");
+#endif
+}
+
+// A file on disk, read a piece at a time. Throws std::system_error when it cannot be read.
+ArquivoVerificado verificaNoDisco(const fs::path& caminho, std::span<const LayoutArquivo* const> layouts) {
+    const std::string nome = db::utf8FromPath(caminho.filename());
+    const auto falha = [&caminho] {
+        throw std::system_error(errno, categoriaDoSistema(), db::utf8FromPath(caminho));
+    };
+    std::unique_ptr<std::FILE, Fecha> arquivo(abreParaLer(caminho));
+    if (!arquivo) falha();
+    std::error_code erro;
+    if (const auto tamanho = fs::file_size(caminho, erro); !erro)
+        if (auto recusa = grandeDemais(nome, tamanho, layouts)) return std::move(*recusa);
+    std::string pedaco(kPedaco, '\0');
+    return verificaEmPedacos(nome, layouts, [&]() -> std::string_view {
+        const std::size_t lidos = std::fread(pedaco.data(), 1, pedaco.size(), arquivo.get());
+        if (lidos == 0 && std::ferror(arquivo.get())) falha();
+        return {pedaco.data(), lidos};
+    });
 }
 
 std::vector<ArquivoVerificado> verificaPasta(const fs::path& pasta, std::span<const LayoutArquivo* const> layouts) {
     std::vector<fs::path> arquivos;
     std::error_code erro;
     for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
-        std::error_code tipo;
-        if (it->is_regular_file(tipo) && temExtensaoTxt(db::utf8FromPath(it->path().filename())))
-            arquivos.push_back(it->path());
+        if (temExtensaoTxt(db::utf8FromPath(it->path().filename()))) arquivos.push_back(it->path());
     }
     if (erro) throw ErroDeVerificacao("não foi possível ler a pasta " + db::utf8FromPath(pasta) + ": " + erro.message());
     if (arquivos.empty())
         throw ErroDeVerificacao("a pasta " + db::utf8FromPath(pasta) + " não tem arquivos .txt para verificar");
     std::sort(arquivos.begin(), arquivos.end());
     std::vector<ArquivoVerificado> resultado;
-    for (const fs::path& arquivo : arquivos)
-        resultado.push_back(verificaArquivo(db::utf8FromPath(arquivo.filename()), leArquivo(arquivo), layouts));
+    for (const fs::path& arquivo : arquivos) {
+        try {
+            resultado.push_back(verificaNoDisco(arquivo, layouts));
+        } catch (const std::system_error& e) {  // a dangling link, a folder, no permission
+            resultado.push_back(ilegivel(db::utf8FromPath(arquivo.filename()), e.code().message()));
+        }
+    }
     return resultado;
 }
 
-struct Descarta {
-    void operator()(zip_t* za) const { zip_discard(za); }  // closes without writing anything
-};
-struct FechaEntrada {
-    void operator()(zip_file_t* f) const { zip_fclose(f); }
-};
-
 std::vector<ArquivoVerificado> verificaZip(const fs::path& caminho, std::span<const LayoutArquivo* const> layouts) {
-    const std::string nomeDoZip = db::utf8FromPath(caminho);
-    int codigo = 0;
-    std::unique_ptr<zip_t, Descarta> za(zip_open(nomeDoZip.c_str(), ZIP_RDONLY, &codigo));
-    if (!za) {
-        zip_error_t erro;
-        zip_error_init_with_code(&erro, codigo);
-        const std::string texto = zip_error_strerror(&erro);
-        zip_error_fini(&erro);
-        throw ErroDeVerificacao("não foi possível abrir o arquivo ZIP " + nomeDoZip + ": " + texto);
-    }
     std::vector<ArquivoVerificado> resultado;
-    const zip_int64_t entradas = zip_get_num_entries(za.get(), 0);
-    for (zip_int64_t i = 0; i < entradas; ++i) {
-        const auto indice = static_cast<zip_uint64_t>(i);
-        zip_stat_t st;
-        if (zip_stat_index(za.get(), indice, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
-            throw ErroDeVerificacao(nomeDoZip + ": " + zip_error_strerror(zip_get_error(za.get())));
-        const std::string nome = st.name;
-        if (!nome.empty() && nome.back() == '/') continue;  // a folder
-        std::unique_ptr<zip_file_t, FechaEntrada> entrada(zip_fopen_index(za.get(), indice, 0));
-        if (!entrada) throw ErroDeVerificacao(nomeDoZip + ": " + nome + ": " + zip_error_strerror(zip_get_error(za.get())));
-        std::string conteudo(static_cast<std::size_t>(st.size), '\0');
-        if (zip_fread(entrada.get(), conteudo.data(), st.size) != static_cast<zip_int64_t>(st.size))
-            throw ErroDeVerificacao(nomeDoZip + ": " + nome + ": " + zip_error_strerror(zip_file_get_error(entrada.get())));
-        resultado.push_back(verificaArquivo(nome, conteudo, layouts));
+    std::string pedaco(kPedaco, '\0');
+    try {
+        percorreZip(caminho, [&](EntradaDoZip& entrada) {
+            if (auto recusa = grandeDemais(entrada.nome, entrada.tamanho, layouts)) {
+                resultado.push_back(std::move(*recusa));
+                return;
+            }
+            try {
+                resultado.push_back(verificaEmPedacos(entrada.nome, layouts, [&]() -> std::string_view {
+                    return {pedaco.data(), entrada.le(pedaco.data(), pedaco.size())};
+                }));
+            } catch (const ErroDoZip& e) {  // this entry is damaged; the others may not be
+                resultado.push_back(ilegivel(entrada.nome, e.what()));
+            }
+        });
+    } catch (const ErroDoZip& e) {
+        throw ErroDeVerificacao(e.what());
     }
-    if (resultado.empty()) throw ErroDeVerificacao("o arquivo ZIP " + nomeDoZip + " não tem arquivos para verificar");
+    if (resultado.empty())
+        throw ErroDeVerificacao("o arquivo ZIP " + db::utf8FromPath(caminho) + " não tem arquivos para verificar");
     return resultado;
 }
 
@@ -375,18 +499,18 @@ std::vector<const LayoutArquivo*> layoutsDoNome(std::string_view nome, std::span
 
 ArquivoVerificado verificaArquivo(std::string_view nome, std::string_view conteudo,
                                   std::span<const LayoutArquivo* const> layouts) {
-    std::optional<ArquivoVerificado> melhor;
-    for (const LayoutArquivo* layout : layoutsDoNome(nome, layouts)) {
-        ArquivoVerificado r = Verificador(*layout, conteudo).verifica(nome);
-        if (!melhor || r.totalDeProblemas < melhor->totalDeProblemas) melhor = std::move(r);
+    if (layoutsDoNome(nome, layouts).empty()) {
+        ArquivoVerificado desconhecido;
+        desconhecido.nome = std::string(nome);
+        desconhecido.problemas.push_back(
+            {0, 0, {}, "nome de arquivo desconhecido: não corresponde a nenhum arquivo do tribunal", {}});
+        desconhecido.totalDeProblemas = 1;
+        return desconhecido;
     }
-    if (melhor) return std::move(*melhor);
-    ArquivoVerificado desconhecido;
-    desconhecido.nome = std::string(nome);
-    desconhecido.problemas.push_back(
-        {0, 0, {}, "nome de arquivo desconhecido: não corresponde a nenhum arquivo do tribunal", {}});
-    desconhecido.totalDeProblemas = 1;
-    return desconhecido;
+    bool lido = false;
+    return verificaEmPedacos(nome, layouts, [&]() -> std::string_view {
+        return std::exchange(lido, true) ? std::string_view() : conteudo;
+    });
 }
 
 std::vector<ArquivoVerificado> verificaCaminho(const fs::path& caminho, std::span<const LayoutArquivo* const> layouts) {
@@ -395,7 +519,11 @@ std::vector<ArquivoVerificado> verificaCaminho(const fs::path& caminho, std::spa
     if (!fs::exists(status)) throw ErroDeVerificacao("caminho não encontrado: " + db::utf8FromPath(caminho));
     if (fs::is_directory(status)) return verificaPasta(caminho, layouts);
     if (maiusculas(db::utf8FromPath(caminho.extension())) == ".ZIP") return verificaZip(caminho, layouts);
-    return {verificaArquivo(db::utf8FromPath(caminho.filename()), leArquivo(caminho), layouts)};
+    try {
+        return {verificaNoDisco(caminho, layouts)};
+    } catch (const std::system_error& e) {
+        throw ErroDeVerificacao("não foi possível ler " + db::utf8FromPath(caminho) + ": " + e.code().message());
+    }
 }
 
 }  // namespace lurpa::exporter

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -48,6 +49,31 @@ INSTANTIATE_TEST_SUITE_P(
         Chamada{"OpcaoRepetidaNoInfo", {"info", "--ini", "a", "--ini", "b"}, 2, "",
                 "lurpago info: opção repetida: --ini\nuso: lurpago info"}),
     [](const auto& info) { return info.param.nome; });
+
+// Every subcommand that takes an entity reads it with the same rule: digits only, before
+// anything touches the database.
+std::vector<Chamada> entidadesInvalidas() {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> subcomandos = {
+        {"Gerar", {"gerar", "--tipo", "MENSAL", "--mes", "01", "--pasta", "."}},
+        {"Renumerar", {"renumerar", "--mes", "01"}},
+        {"Configuracao", {"configuracao", "listar"}},
+        {"Anexo", {"anexo", "--numero", "01", "--mes", "01", "--pdf", "a.pdf"}},
+    };
+    const std::vector<std::pair<std::string, std::string>> valores = {
+        {"LetraDepoisDoNumero", "1x"}, {"DoisNumeros", "1 2"}, {"TextoDeSql", "1) OR (1=1"}, {"Negativa", "-1"}};
+    std::vector<Chamada> chamadas;
+    for (const auto& [sub, args] : subcomandos) {
+        for (const auto& [nome, valor] : valores) {
+            std::vector<std::string> completos = args;
+            completos.insert(completos.end(), {"--entidade", valor});
+            chamadas.push_back({sub + nome, completos, 2, "", "lurpago " + args[0] + ": entidade inválida: " + valor});
+        }
+    }
+    return chamadas;
+}
+
+INSTANTIATE_TEST_SUITE_P(EntidadeInvalida, LinhaDeComando, ::testing::ValuesIn(entidadesInvalidas()),
+                         [](const auto& info) { return info.param.nome; });
 
 }  // namespace
 }  // namespace lurpa::cli

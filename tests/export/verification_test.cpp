@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <fstream>
 #include <functional>
@@ -217,6 +218,107 @@ TEST(Verificacao, PathsThatCannotBeChecked) {
     std::ofstream(dir.path() / "quebrado.zip") << "não é um zip";
     for (const char* caminho : {"nao_existe", "nao_existe.zip", "vazia", "sem_txt", "quebrado.zip"})
         EXPECT_THROW(verificaCaminho(dir.path() / caminho, todosOsLayouts()), ErroDeVerificacao) << caminho;
+}
+
+// A little-endian number of the archive's headers.
+std::uint32_t numero32(const std::string& b, std::size_t pos) {
+    std::uint32_t n = 0;
+    for (int i = 3; i >= 0; --i) n = (n << 8) | static_cast<unsigned char>(b[pos + static_cast<std::size_t>(i)]);
+    return n;
+}
+void poeNumero32(std::string& b, std::size_t pos, std::uint32_t n) {
+    for (int i = 0; i < 4; ++i) b[pos + static_cast<std::size_t>(i)] = static_cast<char>((n >> (8 * i)) & 0xFF);
+}
+
+// Where the header with `assinatura` of the entry `nome` starts in the archive's bytes
+// (local header "PK\3\4", name at 30; central header "PK\1\2", name at 46).
+std::size_t cabecalho(const std::string& zip, std::string_view assinatura, std::size_t inicioDoNome,
+                      const std::string& nome) {
+    for (std::size_t pos = zip.find(assinatura); pos != std::string::npos; pos = zip.find(assinatura, pos + 1))
+        if (zip.compare(pos + inicioDoNome, nome.size(), nome) == 0) return pos;
+    ADD_FAILURE() << nome << " não está no arquivo";
+    return 0;
+}
+std::size_t cabecalhoLocal(const std::string& zip, const std::string& nome) {
+    return cabecalho(zip, "PK\x03\x04", 30, nome);
+}
+std::size_t cabecalhoCentral(const std::string& zip, const std::string& nome) {
+    return cabecalho(zip, "PK\x01\x02", 46, nome);
+}
+
+struct ArquivoDanificado {
+    const char* caso;
+    std::function<void(std::string&)> dano;  // done to the bytes of the demo's archive
+    std::string problema;                    // of REC0118.txt; the other files pass
+};
+
+class ZipDanificado : public ::testing::TestWithParam<ArquivoDanificado> {};
+
+// The archive's list is whole and only one entry is damaged: that file is a problem, and the
+// others are still checked. Sizes an entry claims are refused, never allocated.
+TEST_P(ZipDanificado, IsAProblemOfTheDamagedFile) {
+    test::TempDir dir;
+    std::string bytes = le(test::demoDelivery() / "NORVA_MENSAL_1_01.zip");
+    GetParam().dano(bytes);
+    const fs::path zip = dir.path() / "NORVA_MENSAL_1_01.zip";
+    std::ofstream(zip, std::ios::binary) << bytes;
+
+    const auto arquivos = verificaCaminho(zip, todosOsLayouts());
+    EXPECT_EQ(arquivos.size(), test::arquivosDaEntregaDeJaneiro().size());
+    for (const auto& a : arquivos) {
+        if (a.nome != "REC0118.txt") {
+            EXPECT_TRUE(a.ok()) << a.nome;
+            continue;
+        }
+        ASSERT_EQ(a.totalDeProblemas, 1);
+        EXPECT_EQ(textoDoProblema(a.problemas[0]).rfind(GetParam().problema, 0), 0u) << textoDoProblema(a.problemas[0]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verificacao, ZipDanificado,
+    ::testing::Values(
+        ArquivoDanificado{"ChecksumQueNaoConfere",
+                          [](std::string& b) {
+                              const std::size_t crc = cabecalhoCentral(b, "REC0118.txt") + 16;
+                              poeNumero32(b, crc, numero32(b, crc) ^ 0x00010000u);
+                          },
+                          "não foi possível ler o arquivo: conteúdo danificado: a soma de verificação (CRC) não "
+                          "confere"},
+        ArquivoDanificado{"ByteTrocadoNosDadosCompactados",
+                          [](std::string& b) {
+                              const std::size_t local = cabecalhoLocal(b, "REC0118.txt");
+                              const std::size_t dados = local + 30 + (static_cast<unsigned char>(b[local + 26]) |
+                                                                      static_cast<unsigned char>(b[local + 27]) << 8) +
+                                                        (static_cast<unsigned char>(b[local + 28]) |
+                                                         static_cast<unsigned char>(b[local + 29]) << 8);
+                              b[dados + numero32(b, local + 18) / 2] ^= 0x10;
+                          },
+                          "não foi possível ler o arquivo: "},
+        ArquivoDanificado{"TamanhoMaiorQueQualquerArquivoDoTribunal",  // 3 GB of a few bytes
+                          [](std::string& b) {
+                              poeNumero32(b, cabecalhoLocal(b, "REC0118.txt") + 22, 3'000'000'000u);
+                              poeNumero32(b, cabecalhoCentral(b, "REC0118.txt") + 24, 3'000'000'000u);
+                          },
+                          "o arquivo tem 3000000000 bytes, mais do que qualquer arquivo do tribunal pode ter"}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+// A court file of a folder that cannot be read is reported, not passed over.
+TEST(Verificacao, AFolderFileThatCannotBeReadIsAProblem) {
+    test::TempDir dir;
+    fs::copy_file(test::demoDelivery() / "TRB0118.txt", dir.path() / "TRB0118.txt");
+    fs::create_symlink(dir.path() / "nao_existe.txt", dir.path() / "REC0118.txt");
+    fs::create_directory(dir.path() / "AOP0118.txt");
+
+    const auto arquivos = verificaCaminho(dir.path(), todosOsLayouts());
+    ASSERT_EQ(arquivos.size(), 3u);
+    EXPECT_EQ(arquivos[0].nome, "AOP0118.txt");
+    EXPECT_EQ(textos(arquivos[0]),
+              std::vector<std::string>{"não foi possível ler o arquivo: O caminho é uma pasta, não um arquivo"});
+    EXPECT_EQ(arquivos[1].nome, "REC0118.txt");
+    EXPECT_EQ(textos(arquivos[1]),
+              std::vector<std::string>{"não foi possível ler o arquivo: Arquivo ou pasta não encontrado"});
+    EXPECT_TRUE(arquivos[2].ok());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A database server that stops answering (SIGSTOP) neither hangs a connection nor a run: the
 # connection gives up after the INI's Tempo_Limite_Servidor, and the run's watch ends the run
-# with its own message. A Firebird server on a free loopback port serves the demo installation.
+# with its own message; a SIGINT then interrupts the run as on a live server. A Firebird server
+# on a free loopback port serves the demo installation.
 # Usage: frozen_server_test.sh LURPAGO TAVUDB_DEMO
 set -uo pipefail
 lurpago=$1
@@ -41,16 +42,22 @@ Tempo_Limite_Servidor=2
 INI
 export -n ISC_USER ISC_PASSWORD
 
-# A run frozen in the middle: the server stops once the run has written its first file.
-mkdir "$work/saida"
-stdbuf -oL "$lurpago" gerar --tipo MENSAL --mes 01 --entidade 1 --pasta "$work/saida" --ini "$work/TAVU.INI" \
-    >"$work/run.out" 2>&1 &
-run_pid=$!
-for _ in $(seq 300); do
-    grep -q "IDE" "$work/run.out" 2>/dev/null && break
-    sleep 0.05
-done
-kill -STOP "$server_pid"
+# Starts a run into an empty folder and stops the server once the run has written its first
+# file; sets run_pid.
+run_then_freeze() {
+    rm -rf "$work/saida" && mkdir "$work/saida"
+    stdbuf -oL "$lurpago" gerar --tipo MENSAL --mes 01 --entidade 1 --pasta "$work/saida" --ini "$work/TAVU.INI" \
+        >"$work/run.out" 2>&1 &
+    run_pid=$!
+    for _ in $(seq 300); do
+        grep -q "IDE" "$work/run.out" 2>/dev/null && break
+        sleep 0.05
+    done
+    kill -STOP "$server_pid"
+}
+
+# A run frozen in the middle.
+run_then_freeze
 ends_within "$run_pid" 20
 status=$?
 run_pid=""
@@ -66,5 +73,16 @@ status=$?
 run_pid=""
 [ "$status" -eq 2 ] || fail "info ended with $status: $(cat "$work/info.out")"
 grep -q "Erro ao Conectar!!!" "$work/info.out" || fail "info's message: $(cat "$work/info.out")"
+
+# SIGINT while the server is frozen: the run is interrupted, as on a live server.
+kill -CONT "$server_pid"
+run_then_freeze
+kill -INT "$run_pid"
+ends_within "$run_pid" 20
+status=$?
+run_pid=""
+[ "$status" -eq 130 ] || fail "SIGINT with the server frozen ended with $status: $(tail -5 "$work/run.out")"
+grep -q "Geração interrompida" "$work/run.out" || fail "SIGINT's message: $(tail -5 "$work/run.out")"
+ls "$work/saida"/*.zip >/dev/null 2>&1 && fail "an archive was made"
 
 echo "frozen server: ok"

@@ -8,6 +8,7 @@
 
 #include "base/os_error.h"
 #include "db/paths.h"
+#include "db/whole_file.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -17,10 +18,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// libzip's text; an error of the system in the program's words.
+// The program's words for what a clerk meets; libzip's own text for the rest.
 std::string textoDoErro(zip_error_t* erro) {
     if (zip_error_system_type(erro) == ZIP_ET_SYS) return textoDoErroDoSistema(zip_error_code_system(erro));
+    switch (zip_error_code_zip(erro)) {
+        case ZIP_ER_CRC: return "conteúdo danificado: a soma de verificação (CRC) não confere";
+        case ZIP_ER_NOZIP: return "não é um arquivo ZIP";
+        case ZIP_ER_INCONS: return "arquivo ZIP inconsistente ou danificado";
+        case ZIP_ER_EOF: return "o arquivo ZIP termina antes do fim dos seus dados";
+        case ZIP_ER_COMPRESSED_DATA: return "dados compactados danificados";
+        case ZIP_ER_MEMORY: return "memória insuficiente";
+    }
     return zip_error_strerror(erro);
+}
+
+std::string textoDoCodigo(int codigo) {
+    zip_error_t erro;
+    zip_error_init_with_code(&erro, codigo);
+    std::string texto = textoDoErro(&erro);
+    zip_error_fini(&erro);
+    return texto;
 }
 
 struct Descarta {
@@ -31,13 +48,7 @@ using Arquivo = std::unique_ptr<zip_t, Descarta>;
 Arquivo criaArquivo(const std::filesystem::path& caminho) {
     int codigo = 0;
     zip_t* za = zip_open(db::utf8FromPath(caminho).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &codigo);
-    if (!za) {
-        zip_error_t erro;
-        zip_error_init_with_code(&erro, codigo);
-        const std::string texto = textoDoErro(&erro);
-        zip_error_fini(&erro);
-        throw ZipError(texto);
-    }
+    if (!za) throw ZipError(textoDoCodigo(codigo));
     return Arquivo(za);
 }
 
@@ -71,7 +82,49 @@ void escreve(const std::vector<std::string>& lista, const std::filesystem::path&
     fecha(std::move(arquivo));
 }
 
+struct FechaEntrada {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
 }  // namespace
+
+struct EntradaDoZip::Aberta {
+    std::unique_ptr<zip_file_t, FechaEntrada> arquivo;
+    std::string erro;  // why it could not be opened
+};
+
+std::size_t EntradaDoZip::le(char* destino, std::size_t n) {
+    if (!aberta_.arquivo) throw ErroDoZip(aberta_.erro);
+    const zip_int64_t lidos = zip_fread(aberta_.arquivo.get(), destino, n);
+    if (lidos < 0) throw ErroDoZip(textoDoErro(zip_file_get_error(aberta_.arquivo.get())));
+    lidos_ += static_cast<std::uint64_t>(lidos);
+    if (lidos == 0 && lidos_ != tamanho)
+        throw ErroDoZip("o arquivo tem " + std::to_string(lidos_) + " bytes, mas o ZIP registra " +
+                        std::to_string(tamanho));
+    return static_cast<std::size_t>(lidos);
+}
+
+void percorreZip(const std::filesystem::path& caminho, const std::function<void(EntradaDoZip&)>& visita) {
+    const std::string nomeDoZip = db::utf8FromPath(caminho);
+    int codigo = 0;
+    Arquivo za(zip_open(nomeDoZip.c_str(), ZIP_RDONLY, &codigo));
+    if (!za) throw ErroDoZip("não foi possível abrir o arquivo ZIP " + nomeDoZip + ": " + textoDoCodigo(codigo));
+    const zip_int64_t entradas = zip_get_num_entries(za.get(), 0);
+    for (zip_int64_t i = 0; i < entradas; ++i) {
+        const auto indice = static_cast<zip_uint64_t>(i);
+        zip_stat_t st;
+        if (zip_stat_index(za.get(), indice, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
+            throw ErroDoZip(nomeDoZip + ": " + ultimoErro(za.get()));
+        const std::string nome = st.name;
+        if (!nome.empty() && nome.back() == '/') continue;  // a folder
+        EntradaDoZip::Aberta aberta{std::unique_ptr<zip_file_t, FechaEntrada>(zip_fopen_index(za.get(), indice, 0)), {}};
+        if (!aberta.arquivo) aberta.erro = ultimoErro(za.get());
+        EntradaDoZip entrada(aberta);
+        entrada.nome = nome;
+        entrada.tamanho = st.size;
+        visita(entrada);
+    }
+}
 
 ResultadoZip ZIP(const std::vector<std::string>& ListaArq, const std::string& FileNomeArq, bool UsaSenha) {
     if (UsaSenha) return {false, "arquivos com senha não são gerados"};
@@ -82,7 +135,7 @@ ResultadoZip ZIP(const std::vector<std::string>& ListaArq, const std::string& Fi
     std::error_code ignorado;
     try {  // the old archive stays until the new one takes its name
         escreve(ListaArq, temporario);
-        std::filesystem::rename(temporario, destino);
+        db::renomeia(temporario, destino);
         return {true, {}};
     } catch (const std::exception& e) {
         std::filesystem::remove(temporario, ignorado);

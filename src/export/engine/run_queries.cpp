@@ -1,9 +1,12 @@
 #include "export/engine/run_queries.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace lurpa::exporter {
 namespace {
+
+constexpr int kTentativas = 2;
 
 // Tells the run's watcher that a query reads the database, for as long as it does.
 class Leitura {
@@ -57,9 +60,25 @@ db::DataSet RunQueries::Consulta(const db::Sql& sql) {
     return leitura().query(sql);
 }
 
+// Two runs of the same delivery write the same numbers: the later one waits for the earlier
+// one's rows and, once those are committed, runs its statement again on them (a statement
+// that changes only what differs then finds nothing to change). Rows still held when the
+// statement is tried again — another workstation keeps them beyond the INI's limit — end the
+// run; the run's only writes are the numbers of the payment orders.
 std::int64_t RunQueries::Executa(const db::Sql& sql) {
-    if (!gravacao_) gravacao_.emplace(dm_.Conexao().begin());
-    return gravacao_->execute(sql);
+    const int limite = dm_.tempoLimiteDeEspera();
+    if (!gravacao_) gravacao_.emplace(dm_.Conexao().begin(limite));
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            return gravacao_->execute(sql);
+        } catch (const db::DbError& e) {
+            if (e.lockTimedOut() || (e.updateConflict() && tentativa == kTentativas))
+                throw std::runtime_error("Outra estação de trabalho está alterando as ordens de pagamento desta "
+                                         "entidade e não as liberou no limite de " + std::to_string(limite) +
+                                         " segundos. Gere os arquivos novamente quando a outra estação terminar.");
+            if (!e.updateConflict()) throw;
+        }
+    }
 }
 
 }  // namespace lurpa::exporter

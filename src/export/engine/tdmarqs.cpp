@@ -47,28 +47,38 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
     try {
         vigia = dm_.vigiaDoServidor();
         UltimoResultado_ = executa(geradores);
-        consultas_.termina(UltimoResultado_ == RunOutcome::Success);
+        consultas_.termina(false);  // what a run that did not succeed wrote goes back
     } catch (const RunCancelled&) {
-        arquivo_.abandona();  // kept on disk as far as it was written, without trailer
-        consultas_.termina(false);
-        UltimoResultado_ = RunOutcome::Cancelled;
+        UltimoResultado_ = interrompida();
     } catch (const std::exception& e) {
         if (Cancela_) {  // the statement the cancel interrupted
-            arquivo_.abandona();
-            consultas_.termina(false);
-            UltimoResultado_ = RunOutcome::Cancelled;
+            UltimoResultado_ = interrompida();
             return UltimoResultado_;
         }
         descartaArquivoComFalha(e.what());
-        try {
-            consultas_.termina(false);
-        } catch (...) {  // the first failure is the one to report
-        }
+        terminaSemConfirmar();
         UltimoResultado_ = RunOutcome::Failed;
         if (vigia && vigia->perdido()) throw db::ServidorPerdido(vigia->limite());
         throw;
     }
     return UltimoResultado_;
+}
+
+// The file being written stays on disk as far as it was written, without trailer; the
+// run's writes go back.
+RunOutcome TDMArqs::interrompida() {
+    arquivo_.abandona();
+    terminaSemConfirmar();
+    return RunOutcome::Cancelled;
+}
+
+// Rolls back quietly: on a connection the cancel or a lost server has broken, the
+// transaction is gone with it, and the interruption or the first failure is what matters.
+void TDMArqs::terminaSemConfirmar() noexcept {
+    try {
+        consultas_.termina(false);
+    } catch (...) {
+    }
 }
 
 // A file whose writing failed is no part of a delivery: it goes, and the log says why.
@@ -171,10 +181,22 @@ void TDMArqs::rodaGeradores(const std::vector<GeneratorEntry>& geradores) {
     }
 }
 
+// The run's writes are committed before the archive is made, and the final message comes
+// when the archive is in place: an archive on disk is always that of a committed run. Once
+// it is there the run has succeeded, whatever cancel comes later.
 RunOutcome TDMArqs::conclui() {
     if (log_.errosGeral() != 0) {
         uniMENSAGEM("Arquivos gerados com Erro!!!", MsgKind::Error);
         return RunOutcome::Errors;
+    }
+    arquivo_.verificaCancelamento();
+    consultas_.termina(!incompleta_);
+    if (ctx_.zipar && !arquivo_.arquivosCriados().empty()) {
+        if (!compacta()) return RunOutcome::Errors;
+        if (Cancela_) {  // cancelled while the archive was written: an interrupted run makes none
+            removeArquivoCompactado(caminhoDoZip());
+            throw RunCancelled();
+        }
     }
     if (incompleta_)
         uniMENSAGEM("Arquivos gerados com Sucesso, mas a entrega está incompleta!!!\r"
@@ -182,14 +204,6 @@ RunOutcome TDMArqs::conclui() {
                     MsgKind::Warning);
     else
         uniMENSAGEM("Arquivos gerados com Sucesso!!!", MsgKind::Information);
-    if (ctx_.zipar && !arquivo_.arquivosCriados().empty()) {
-        arquivo_.verificaCancelamento();
-        if (!compacta()) return RunOutcome::Errors;
-        if (Cancela_) {  // cancelled while the archive was written: an interrupted run makes none
-            removeArquivoCompactado(caminhoDoZip());
-            throw RunCancelled();
-        }
-    }
     return incompleta_ ? RunOutcome::Incomplete : RunOutcome::Success;
 }
 

@@ -68,6 +68,8 @@ private:
     RunOutcome executa(const std::vector<GeneratorEntry>& geradores);
     bool checaEntrega(const std::vector<GeneratorEntry>& geradores);
     void descartaArquivoComFalha(const std::string& motivo) noexcept;
+    RunOutcome interrompida();
+    void terminaSemConfirmar() noexcept;
     bool preChecagens();
     bool checaEntidade();
     bool checaMunicipio();

@@ -372,8 +372,10 @@ void AOP(Geracao& g) {
         numero = atual == anterior ? numero + 1 : 1;
         anterior = atual;
         if (!zero(m["numsuba"])) {
-            g.db.Executa(db::Sql("update subord set ordpgtce = ? where ordpg = ? and pkemp = ?",
-                                 {std::int64_t{numero}, m["ordpg"].asInt(), m["pkemp"].asInt()}));
+            const std::int64_t ordem = numero;
+            g.db.Executa(db::Sql("update subord set ordpgtce = ? where ordpg = ? and pkemp = ? "
+                                 "and ordpgtce is distinct from ?",
+                                 {ordem, m["ordpg"].asInt(), m["pkemp"].asInt(), ordem}));
         }
         const std::vector<db::Row>& pago = pagoDaOrdem.of(m, {"pkemp", "ordpg_ant"});
         const Valores anulacao = {m["DtAnulacao"], numero};

@@ -1,12 +1,13 @@
 #include "reports/ui/pdf_file.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <cstdio>
 #include <optional>
-#include <stdexcept>
+#include <string_view>
 
-#include "db/paths.h"
+#include "db/whole_file.h"
 #include "reports/ui/report_renderer.h"
 
 namespace lurpa::reports::ui {
@@ -45,19 +46,22 @@ private:
 
 }  // namespace
 
+// The document is painted in memory and written as a whole: Qt's own file output does not
+// report a failed write, and a full disk would leave a cut PDF behind a success.
 void writePdfFile(const Report& report, const std::filesystem::path& file) {
     std::optional<PaintingApplication> application;
     if (QCoreApplication::instance() == nullptr) application.emplace();
-    const QString name = QString::fromStdString(db::utf8FromPath(file));
-    QPdfWriter writer(name);
-    writer.setPageLayout(pageLayoutOf(report));
-    writer.setTitle(QString::fromStdString(report.title));
-    writer.setCreator(QStringLiteral("LURPA GO"));
-    try {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setPageLayout(pageLayoutOf(report));
+        writer.setTitle(QString::fromStdString(report.title));
+        writer.setCreator(QStringLiteral("LURPA GO"));
         ReportRenderer(report, writer).paint();
-    } catch (const std::runtime_error&) {
-        throw std::runtime_error("Não foi possível gravar o arquivo \"" + name.toStdString() + "\"");
     }
+    const QByteArray& bytes = document.data();
+    db::gravaArquivoInteiro(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace lurpa::reports::ui

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 
 #include "db/paths.h"
 #include "db/tdm.h"
@@ -77,6 +79,14 @@ void geradorQueFalha(Geracao& g) {
 }
 
 void geradorSemArquivo(Geracao&) {}
+
+// Numbers the unit as the payment-order file numbers its orders: a write of the run.
+void geradorQueNumera(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayout, "NNN.TXT");
+    g.db.Executa(db::Sql("update tabunidade set nome = ? where codlo = ? and nome is distinct from ?",
+                         {"NUMERADA", "U1", "NUMERADA"}));
+    g.arq.Fechar_Arquivo();
+}
 
 void geradorComValorInvalido(Geracao& g) {
     g.arq.Criar_Arquivo(kLayout, "VVV.TXT");
@@ -380,11 +390,10 @@ TEST_F(GenerationRunTest, OneRunPerOutputFolder) {
 TEST_F(GenerationRunTest, ArchiveFailureIsAnErrorAndLeavesNoArchive) {
     EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia, &kLayout}, {"BBB", &geradorQuePerdeUmArquivo, &kLayout}}),
               RunOutcome::Errors);
-    ASSERT_EQ(textos().size(), 2u);
-    EXPECT_EQ(textos()[0], "Arquivos gerados com Sucesso!!!");
-    EXPECT_EQ(textos()[1].rfind("Erro ao compactar os arquivos: BBB.TXT", 0), 0u) << textos()[1];
-    EXPECT_EQ(messenger_.shown[1].kind, MsgKind::Error);
-    EXPECT_EQ(arqs_.CdsLog().back().problema, textos()[1]);
+    ASSERT_EQ(textos().size(), 1u);  // no success before the archive is there
+    EXPECT_EQ(textos()[0].rfind("Erro ao compactar os arquivos: BBB.TXT", 0), 0u) << textos()[0];
+    EXPECT_EQ(messenger_.shown[0].kind, MsgKind::Error);
+    EXPECT_EQ(arqs_.CdsLog().back().problema, textos()[0]);
     EXPECT_EQ(arqs_.ErrosGeral(), 1);
     EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt"}));
 }
@@ -404,6 +413,52 @@ TEST_F(GenerationRunTest, EveryQueryOfARunReadsTheDatabaseAsItWasWhenTheRunStart
     EXPECT_EQ(gera("MENSAL", "03", {{"MMM", &geradorMestreDetalhe, &kLayout}}), RunOutcome::Success);
     EXPECT_EQ(g_contagens, (std::vector<std::int64_t>{1, 1}));
     EXPECT_EQ(tavu_.db().query("select count(*) as n from tabunidade", {})[0]["n"].asInt(), 2);  // it was committed
+}
+
+// The archive comes after the run's writes are committed: a commit that fails leaves no
+// archive and no success.
+TEST_F(GenerationRunTest, ACommitThatFailsLeavesNoArchive) {
+    executa("create exception commit_recusado 'o servidor parou no commit'");
+    executa("create trigger tabunidade_alterada for tabunidade after update as "
+            "begin rdb$set_context('USER_TRANSACTION', 'ALTERADA', '1'); end");
+    executa("create trigger recusa_commit on transaction commit as begin "
+            "if (rdb$get_context('USER_TRANSACTION', 'ALTERADA') = '1') then exception commit_recusado; end");
+    EXPECT_THROW(gera("MENSAL", "03", {{"NNN", &geradorQueNumera, &kLayout}}), db::DbError);
+    EXPECT_EQ(arqs_.UltimoResultado(), RunOutcome::Failed);
+    EXPECT_TRUE(messenger_.shown.empty());
+    EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"NNN.TXT"});
+    EXPECT_EQ(tavu_.db().query("select nome from tabunidade", {})[0]["nome"].asString(), "GABINETE");
+}
+
+// Another workstation holds the rows the run writes: the run waits for them as long as the
+// INI's limit, then ends saying so.
+TEST_F(GenerationRunTest, RowsHeldElsewhereEndTheRunAfterTheLimit) {
+    std::ofstream(tavu_.iniFile(), std::ios::app) << "Tempo_Limite_Servidor=1\n";
+    db::Transaction outra = tavu_.db().begin();
+    outra.execute("update tabunidade set nome = 'OUTRA' where codlo = 'U1'", {});
+    try {
+        gera("MENSAL", "03", {{"NNN", &geradorQueNumera, &kLayout}});
+        ADD_FAILURE() << "the run did not wait for the rows";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Outra estação de trabalho está alterando as ordens de pagamento desta "
+                                         "entidade e não as liberou no limite de 1 segundos. Gere os arquivos "
+                                         "novamente quando a outra estação terminar.");
+    }
+    EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{});
+}
+
+// Two runs of the same delivery write the same numbers: the later one waits for the earlier
+// one's and succeeds once they are committed.
+TEST_F(GenerationRunTest, ARunWaitingForTheSameNumbersSucceedsOnceTheyAreCommitted) {
+    db::Transaction outra = tavu_.db().begin();
+    outra.execute("update tabunidade set nome = 'NUMERADA' where codlo = 'U1'", {});
+    std::thread primeiraGeracao([&outra] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        outra.commit();
+    });
+    EXPECT_EQ(gera("MENSAL", "03", {{"NNN", &geradorQueNumera, &kLayout}}), RunOutcome::Success);
+    primeiraGeracao.join();
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"NNN.TXT", "NORVA_MENSAL_1_03.zip"}));
 }
 
 TEST_F(GenerationRunTest, KindsRunTheirOwnTable) {
