@@ -7,6 +7,7 @@
 #include <system_error>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -56,13 +57,29 @@ void copiaConjuntosDeCaracteres(const fs::path& instalacao, const fs::path& raiz
         fs::copy_file(arquivo.path(), destino / arquivo.path().filename(), fs::copy_options::update_existing, erro);
 }
 
+// The user's own runtime folder when the session has one, else the temporary folder.
+fs::path pastaDaRaiz(std::error_code& erro) {
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && fs::is_directory(runtime, erro))
+        return fs::path(runtime) / "lurpago-firebird";
+    return fs::temp_directory_path(erro) / ("lurpago-firebird-" + std::to_string(getuid()));
+}
+
+// A folder in a shared temporary folder could have been made by another user, with pieces of
+// an engine of theirs: the root is used only when it is a real folder of ours, closed to others.
+bool raizSoNossa(const fs::path& raiz) {
+    struct stat info {};
+    return lstat(raiz.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
+           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 void prepara() {
     std::error_code erro;
-    const fs::path raiz = fs::temp_directory_path(erro) / ("lurpago-firebird-" + std::to_string(getuid()));
+    const fs::path raiz = pastaDaRaiz(erro);
     const fs::path instalacao = raizDaInstalacao(raiz);
     if (erro || instalacao.empty() || !fs::exists(instalacao / "firebird.conf", erro)) return;
     fs::create_directories(raiz, erro);
     fs::permissions(raiz, fs::perms::owner_all, erro);
+    if (!raizSoNossa(raiz)) return;
     for (const char* peca : kPecasDaInstalacao)
         if (fs::exists(instalacao / peca, erro)) liga(raiz / peca, instalacao / peca);
     copiaConjuntosDeCaracteres(instalacao, raiz);
