@@ -3,7 +3,6 @@
 // lines its quotations are charged to (record 13).
 
 #include "base/funcoes.h"
-#include "db/detail_index.h"
 #include "export/monthly/licitacao.h"
 #include "export/monthly/monthly.h"
 
@@ -152,9 +151,9 @@ void ABL(Geracao& g) {
     const db::DataSet itens = g.db.Consulta(escopoDeItens(colunasDoItem, selecao, kOrdemDosItens));
     const db::DataSet valores = g.db.Consulta(escopoDeItens(colunasDoValor, selecao, kOrdemDosItens));
     const db::DataSet orcamento = g.db.Consulta(classificacaoOrcamentaria(colunasDaChave(), selecao, "vlRecurso"));
-    const db::DetailIndex itensDoProcesso(itens, {"NUMLIC"});
-    const db::DetailIndex valoresDoItem(valores, {"NUMLIC", "nroLote", "nroItem"});
-    const db::DetailIndex orcamentoDoProcesso(orcamento, {"NUMLIC"});
+    const db::DetailIndex itensDoProcesso = porProcesso(itens);
+    const db::DetailIndex valoresDoItem = porItem(valores);
+    const db::DetailIndex orcamentoDoProcesso = porProcesso(orcamento);
 
     const std::string clausulaProrrogacao = SemAcentos("Não");
     for (const db::Row p : processosDoMes) {

@@ -173,16 +173,15 @@ void ARP(Geracao& g) {
     g.arq.Criar_Arquivo(kLayoutARP, g.ctx.nomeMensal("ARP"));
     const db::Sql selecao = homologadosNoMes(g.ctx, kAdesoes);
     const db::Sql vencedores = homologadosNoMes(g.ctx, kAdesoes, kVencedores);
-    constexpr std::string_view kOrdemDasPropostas = "NUMLIC, SESSAO, CODIF, NROLOTE, NROITEM";
     const db::DataSet adesoesDoMes = g.db.SQL(adesoes(g.ctx));
     const db::DataSet itens =
         g.db.Consulta(escopoDeItens(colunasDoItem, selecao, "NUMLIC, SESSAO, NROLOTE, NROITEM"));
     const db::DataSet propostas = g.db.Consulta(escopoDasPropostas(colunasDoVencedor, vencedores, kOrdemDasPropostas));
     const db::DataSet descontos =
         g.db.Consulta(escopoDasPropostas(colunasDoDescontoDoVencedor, vencedores, kOrdemDasPropostas));
-    const db::DetailIndex itensDaAdesao(itens, {"NUMLIC"});
-    const db::DetailIndex propostasDoItem(propostas, {"NUMLIC", "nroLote", "nroItem"});
-    const db::DetailIndex descontosDaAdesao(descontos, {"NUMLIC"});
+    const db::DetailIndex itensDaAdesao = porProcesso(itens);
+    const db::DetailIndex propostasDoItem = porItem(propostas);
+    const db::DetailIndex descontosDaAdesao = porProcesso(descontos);
     for (const db::Row a : adesoesDoMes) {
         g.arq.grava(kRegistro10,
                     chaveDaAdesao(a) +

@@ -197,11 +197,11 @@ void DSI(Geracao& g) {
     const db::DataSet credenciados = g.db.Consulta(
         escopoDasPropostas(colunasDoFornecedor, homologadosNoMes(g.ctx, kDispensas, kComChamadaPublica),
                            kOrdemDosFornecedores, juncaoDasCertidoes()));
-    const db::DetailIndex responsaveisDoProcesso(responsaveis, {"NUMLIC"});
-    const db::DetailIndex itensDoProcesso(itens, {"NUMLIC"});
-    const db::DetailIndex orcamentoDoProcesso(orcamento, {"NUMLIC"});
-    const db::DetailIndex vencedoresDoProcesso(vencedores, {"NUMLIC"});
-    const db::DetailIndex credenciadosDoProcesso(credenciados, {"NUMLIC"});
+    const db::DetailIndex responsaveisDoProcesso = porProcesso(responsaveis);
+    const db::DetailIndex itensDoProcesso = porProcesso(itens);
+    const db::DetailIndex orcamentoDoProcesso = porProcesso(orcamento);
+    const db::DetailIndex vencedoresDoProcesso = porProcesso(vencedores);
+    const db::DetailIndex credenciadosDoProcesso = porProcesso(credenciados);
     for (const db::Row d : processos) {
         confereDispensa(g, d);
         g.arq.grava(kRegistro10, chaveDaDispensa(d) + Valores{d["dtAbertura"], d["naturezaObjeto"], d["objeto"],

@@ -1,9 +1,7 @@
-// HBL: the qualification of the bidders of the last session of each bidding process
-// homologated in the month that presented a certificate (record 10), the partners of the
-// bidding firms (record 11, all of them after the month's first bidder) and the bidders
-// accredited per lot or item (record 20, the process's whole set under each of its bidders).
+// HBL: for each bidder of the last session of each bidding process homologated in the month,
+// its qualification when it presented a certificate (record 10) with the partners of its
+// firm (record 11), then the lots or items it was accredited for (record 20).
 
-#include "db/detail_index.h"
 #include "export/monthly/licitacao.h"
 #include "export/monthly/monthly.h"
 
@@ -61,20 +59,21 @@ static_assert(kRegistro11.largura() == 929);
 static_assert(kRegistro20.largura() == 929);
 constexpr Registro kRegistros[] = {kRegistro10, kRegistro11, kRegistro20};
 
-// The participants of the last session that presented at least one of the three certificates,
-// with their appeals in the session.
-db::Sql habilitados(const RunContext& ctx) {
-    return "SELECT LA.NUMLIC, " + lista(colunasDaChave()) + ", " + lista(documentoDoFornecedor("F")) +
+// The participants of the last session with their appeals in the session; `habilitado` those
+// that presented at least one of the three certificates.
+db::Sql licitantes(const db::Sql& selecao) {
+    return "SELECT LA.NUMLIC, FL.CODIF, " + lista(colunasDaChave()) + ", " + lista(documentoDoFornecedor("F")) +
            ", F.NOMEFOR, F.NOMFOR_FANT, F.INEST, F.UF, " + lista(colunasDasCertidoes()) +
            ", LI.DTENV AS dtHabilitacao, "
            "CASE WHEN COALESCE(RS.SOMA, 0) > 0 THEN '1' ELSE '2' END AS AtaPresencaLicitantes, "
-           "CASE WHEN RL.PRAZO_RESPEITADO = 'N' THEN '1' ELSE '2' END AS renunciaRecurso "
+           "CASE WHEN RL.PRAZO_RESPEITADO = 'N' THEN '1' ELSE '2' END AS renunciaRecurso, "
+           "CASE WHEN CINSS.CODCRC IS NOT NULL OR CFGTS.CODCRC IS NOT NULL OR CCNDT.CODCRC IS NOT NULL "
+           "THEN 1 ELSE 0 END AS habilitado "
            "FROM PROLICS FL INNER JOIN CADLICITACAO LA ON LA.NUMLIC = FL.NUMLIC "
            "INNER JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
            "INNER JOIN DESFOR F ON F.CODIF = FL.CODIF "
            "INNER JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
-           "INNER JOIN (SELECT A.NUMLIC, MAX(A.SESSAO) AS SESSAO FROM CADLIC_SESSAO A GROUP BY A.NUMLIC) SS "
-           "ON SS.NUMLIC = FL.NUMLIC AND SS.SESSAO = FL.SESSAO" +
+           "INNER JOIN " + std::string(kUltimaSessao) + " SS ON SS.NUMLIC = FL.NUMLIC AND SS.SESSAO = FL.SESSAO" +
            juncaoDasCertidoes() +
            // the bidder's appeals in the session: their codes summed, and the first of them
            "LEFT JOIN (SELECT R.NUMLIC, R.SESSAO, R.CODIF, SUM(R.COD_RECURSO) AS SOMA, "
@@ -82,24 +81,22 @@ db::Sql habilitados(const RunContext& ctx) {
            "ON RS.NUMLIC = FL.NUMLIC AND RS.SESSAO = FL.SESSAO AND RS.CODIF = FL.CODIF "
            "LEFT JOIN RECURSO_INTERPOSICAO_LIC RL ON RL.NUMLIC = RS.NUMLIC AND RL.SESSAO = RS.SESSAO "
            "AND RL.CODIF = RS.CODIF AND RL.COD_RECURSO = RS.PRIMEIRO" +
-           unidadeDoProcesso() +
-           "WHERE (CINSS.CODCRC IS NOT NULL OR CFGTS.CODCRC IS NOT NULL OR CCNDT.CODCRC IS NOT NULL) AND " +
-           homologadosNoMes(ctx, kLicitacoes) + "ORDER BY LA.NUMLIC, FL.CODIF ";
+           unidadeDoProcesso() + "WHERE " + selecao + "ORDER BY LA.NUMLIC, FL.CODIF ";
 }
 
-// Every partner of every participant of every session of the month's processes.
-db::Sql socios(const RunContext& ctx) {
-    return "SELECT LA.NUMLIC, " + lista(colunasDaChave()) + ", F.INSMF AS nroCNPJ, " +
+// The partners of the firms of the last session of the month's processes.
+db::Sql socios(const db::Sql& selecao) {
+    return "SELECT LA.NUMLIC, FL.CODIF, " + lista(colunasDaChave()) + ", F.INSMF AS nroCNPJ, " +
            lista(documentoDoFornecedor("S", "Socio")) +
            ", CASE WHEN FS.CARGOSOCIO = 1 THEN '1' ELSE '2' END AS tipoParticipacao, S.NOMEFOR AS nomeSocio "
            "FROM PROLICS FL INNER JOIN CADLICITACAO LA ON LA.NUMLIC = FL.NUMLIC "
            "INNER JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
+           "INNER JOIN " + std::string(kUltimaSessao) + " SS ON SS.NUMLIC = FL.NUMLIC AND SS.SESSAO = FL.SESSAO "
            "INNER JOIN DESFOR F ON F.CODIF = FL.CODIF "
            "INNER JOIN DESFOR_SOCIOS FS ON FS.CODIF = FL.CODIF "
            "INNER JOIN DESFOR S ON S.CODIF = FS.CODIF_SOCIO "
            "INNER JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA" +
-           unidadeDoProcesso() + "WHERE " + homologadosNoMes(ctx, kLicitacoes) +
-           "ORDER BY LA.NUMLIC, FL.SESSAO, FL.CODIF, FS.CODIF_SOCIO ";
+           unidadeDoProcesso() + "WHERE " + selecao + "ORDER BY LA.NUMLIC, FL.CODIF, FS.CODIF_SOCIO ";
 }
 
 std::string colunasDoCredenciado(const ParteDoEscopo& p) {
@@ -108,8 +105,8 @@ std::string colunasDoCredenciado(const ParteDoEscopo& p) {
            " AS nroLote, S.ITEMP AS nroItem, F.NOMEFOR, F.INEST, F.UF, " + lista(colunasDasCertidoes());
 }
 
-db::Sql credenciados(const RunContext& ctx) {
-    return escopoDeItens(colunasDoCredenciado, homologadosNoMes(ctx, kLicitacoes),
+db::Sql credenciados(const db::Sql& selecao) {
+    return escopoDeItens(colunasDoCredenciado, selecao,
                          "NUMLIC, SESSAO, CODIF, NROLOTE, NROITEM",
                          " INNER JOIN PROLICS FL ON FL.NUMLIC = S.NUMLIC AND FL.SESSAO = S.SESSAO"
                          " INNER JOIN DESFOR F ON F.CODIF = FL.CODIF" +
@@ -123,28 +120,28 @@ static_assert(kLayoutHBL.consistente());
 
 void HBL(Geracao& g) {
     g.arq.Criar_Arquivo(kLayoutHBL, g.ctx.nomeMensal("HBL"));
-    const db::DataSet licitantes = g.db.SQL(habilitados(g.ctx));
-    const db::DataSet sociosDoMes = g.db.Consulta(socios(g.ctx));
-    const db::DataSet credenciamentos = g.db.Consulta(credenciados(g.ctx));
-    const db::DetailIndex credenciadosDoProcesso(credenciamentos, {"NUMLIC"});
-    bool sociosGravados = false;
-    for (const db::Row l : licitantes) {
-        g.arq.grava(kRegistro10, chaveDoProcesso(l) +
-                                     Valores{l["tipoDocumento"], l["nroDocumento"], l["NOMEFOR"], l["NOMFOR_FANT"],
-                                             "0", "", "0", "", "0", l["INEST"], l["UF"]} +
-                                     certidoes(l) +
-                                     Valores{l["dtHabilitacao"], l["AtaPresencaLicitantes"], l["renunciaRecurso"]});
-        // The partners of every bidding firm of the month follow the month's first bidder,
-        // each record carrying its own process.
-        if (!sociosGravados) {
-            sociosGravados = true;
-            for (const db::Row s : sociosDoMes) {
+    const db::Sql selecao = homologadosNoMes(g.ctx, kLicitacoes);
+    const db::DataSet licitantesDoMes = g.db.SQL(licitantes(selecao));
+    const db::DataSet sociosDoMes = g.db.Consulta(socios(selecao));
+    const db::DataSet credenciamentos = g.db.Consulta(credenciados(selecao));
+    const db::DetailIndex sociosDoLicitante = porLicitante(sociosDoMes);
+    const db::DetailIndex credenciamentosDoLicitante = porLicitante(credenciamentos);
+    for (const db::Row l : licitantesDoMes) {
+        // A bidder without a certificate is not qualified, but may be accredited all the same.
+        if (l["habilitado"].asInt() == 1) {
+            g.arq.grava(kRegistro10, chaveDoProcesso(l) +
+                                         Valores{l["tipoDocumento"], l["nroDocumento"], l["NOMEFOR"],
+                                                 l["NOMFOR_FANT"], "0", "", "0", "", "0", l["INEST"], l["UF"]} +
+                                         certidoes(l) +
+                                         Valores{l["dtHabilitacao"], l["AtaPresencaLicitantes"],
+                                                 l["renunciaRecurso"]});
+            for (const db::Row& s : sociosDoLicitante.of(l)) {
                 g.arq.grava(kRegistro11, chaveDoProcesso(s) + Valores{s["nroCNPJ"], s["tipoDocumentoSocio"],
                                                                       s["nroDocumentoSocio"], s["tipoParticipacao"],
                                                                       s["nomeSocio"]});
             }
         }
-        for (const db::Row& c : credenciadosDoProcesso.of(l)) {
+        for (const db::Row& c : credenciamentosDoLicitante.of(l)) {
             g.arq.grava(kRegistro20, chaveDoProcesso(c) +
                                          Valores{c["tipoDocumento"], c["nroDocumento"], c["dataCredenciamento"],
                                                  nroLote(c["nroLote"]), c["nroItem"], c["NOMEFOR"], c["INEST"],

@@ -1,8 +1,7 @@
 // HML: the homologation of the bidding processes homologated in the month: the winning
-// proposals (record 10) with the discounts of their lot (record 20), then the homologation and
-// award dates per winner (record 30).
+// proposals (record 10), each with its discount (record 20), then the homologation and award
+// dates per winner (record 30).
 
-#include "db/detail_index.h"
 #include "export/monthly/licitacao.h"
 #include "export/monthly/monthly.h"
 
@@ -22,7 +21,6 @@ constexpr auto kCampos10 = junta(kChaveDoProcesso, std::to_array<Campo>({
                                                        {"unidade", Tipo::N, 2},
                                                        {"vlUnitarioHomologacao", Tipo::V, 13},
                                                    }));
-constexpr auto kCampos20 = junta(kChaveDoProcesso, kCamposDoDesconto);
 constexpr auto kCampos30 = junta(kChaveDoProcesso, std::to_array<Campo>({
                                                        {"tipoDocumento", Tipo::N, 1},
                                                        {"nroDocumento", Tipo::N, 14},
@@ -31,14 +29,10 @@ constexpr auto kCampos30 = junta(kChaveDoProcesso, std::to_array<Campo>({
                                                        brancos(270),
                                                    }));
 constexpr Registro kRegistro10{"10", kCampos10};
-constexpr Registro kRegistro20{"20", kCampos20};
 constexpr Registro kRegistro30{"30", kCampos30};
 static_assert(kRegistro10.largura() == 329);
-static_assert(kRegistro20.largura() == 329);
 static_assert(kRegistro30.largura() == 329);
-constexpr Registro kRegistros[] = {kRegistro10, kRegistro20, kRegistro30};
-
-constexpr std::string_view kOrdemDasPropostas = "NUMLIC, SESSAO, CODIF, NROLOTE, NROITEM";
+constexpr Registro kRegistros[] = {kRegistro10, kRegistroDoDesconto, kRegistro30};
 
 std::string colunasDaProposta(const ParteDaProposta& p) {
     return ", " + lista(colunasDaChave()) + ", " + lista(documentoDoFornecedor("F")) + ", " + std::string(p.nroLote) +
@@ -66,18 +60,13 @@ void HML(Geracao& g) {
     const db::DataSet descontos = g.db.Consulta(escopoDasPropostas(colunasDoDesconto, selecao, kOrdemDasPropostas));
     const db::DataSet homologacoes =
         g.db.Consulta(escopoDasPropostas(colunasDaHomologacao, selecao, "NUMLIC, SESSAO, CODIF"));
-    // Every discount of the winner's lot, whatever its item.
-    const db::DetailIndex descontosDoLote(descontos, {"NUMLIC", "tipoDocumento", "nroDocumento", "nroLote"});
+    const db::DetailIndex descontosDaProposta = porProposta(descontos);
     for (const db::Row p : propostas) {
         g.arq.grava(kRegistro10, chaveDoProcesso(p) + Valores{p["tipoDocumento"], p["nroDocumento"],
                                                               nroLote(p["nroLote"]), p["nroItem"], p["dscItem"],
                                                               p["quantidade"], p["unidade"],
                                                               p["vlUnitarioHomologacao"]});
-        for (const db::Row& d : descontosDoLote.of(p)) {
-            g.arq.grava(kRegistro20, chaveDoProcesso(d) + Valores{d["tipoDocumento"], d["nroDocumento"],
-                                                                  nroLote(d["nroLote"]), d["nroItem"],
-                                                                  percDesconto(d["percDesconto"])});
-        }
+        for (const db::Row& d : descontosDaProposta.of(p)) g.arq.grava(kRegistroDoDesconto, desconto(d));
     }
     for (const db::Row h : homologacoes) {
         g.arq.grava(kRegistro30, chaveDoProcesso(h) + Valores{h["tipoDocumento"], h["nroDocumento"],

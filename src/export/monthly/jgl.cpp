@@ -2,7 +2,6 @@
 // per bidder and lot or item (record 10) with its discount (record 20), then the judgement
 // date of each process (record 30).
 
-#include "db/detail_index.h"
 #include "export/monthly/licitacao.h"
 #include "export/monthly/monthly.h"
 
@@ -22,7 +21,6 @@ constexpr auto kCampos10 = junta(kChaveDoProcesso, std::to_array<Campo>({
                                                        {"quantidade", Tipo::V, 13},
                                                        {"unidade", Tipo::N, 2},
                                                    }));
-constexpr auto kCampos20 = junta(kChaveDoProcesso, kCamposDoDesconto);
 constexpr auto kCampos30 = junta(kChaveDoProcesso, std::to_array<Campo>({
                                                        {"dtJulgamento", Tipo::DSBarra, 8},
                                                        {"AtaPresencaLicitantes", Tipo::N, 1},
@@ -30,28 +28,21 @@ constexpr auto kCampos30 = junta(kChaveDoProcesso, std::to_array<Campo>({
                                                        brancos(291),
                                                    }));
 constexpr Registro kRegistro10{"10", kCampos10};
-constexpr Registro kRegistro20{"20", kCampos20};
 constexpr Registro kRegistro30{"30", kCampos30};
 static_assert(kRegistro10.largura() == 329);
-static_assert(kRegistro20.largura() == 329);
 static_assert(kRegistro30.largura() == 329);
-constexpr Registro kRegistros[] = {kRegistro10, kRegistro20, kRegistro30};
+constexpr Registro kRegistros[] = {kRegistro10, kRegistroDoDesconto, kRegistro30};
 
-constexpr std::string_view kOrdemDasPropostas = "NUMLIC, SESSAO, CODIF, NROLOTE, NROITEM";
+// The court's yes and no, as in the other procurement files: the bidders' presence is
+// recorded, and the appeal is not waived.
+constexpr std::string_view kSim = "1";
+constexpr std::string_view kNao = "2";
 
 std::string colunasDaProposta(const ParteDaProposta& p) {
     return ", " + lista(colunasDaChave()) + ", " + lista(documentoDoFornecedor("F")) + ", " + std::string(p.nroLote) +
            " AS nroLote, S.ITEMP AS nroItem, " + std::string(p.descricao) + " AS dscProdutoServico, " +
            std::string(kValorFinal) + " AS vlUnitario, " + std::string(p.quantidade) + " AS quantidade, " +
            std::string(p.unidade) + " AS unidade";
-}
-
-db::Sql julgamentos(const RunContext& ctx) {
-    return "SELECT LA.NUMLIC, " + lista(colunasDaChave()) +
-           ", LI.DTREAL AS dtJulgamento "
-           "FROM CADLICITACAO LA INNER JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
-           "INNER JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA" +
-           unidadeDoProcesso() + "WHERE " + homologadosNoMes(ctx, kLicitacoes) + "ORDER BY LA.NUMLIC ";
 }
 
 }  // namespace
@@ -64,23 +55,19 @@ void JGL(Geracao& g) {
     const db::Sql selecao = homologadosNoMes(g.ctx, kLicitacoes);
     const db::DataSet propostas = g.db.SQL(escopoDasPropostas(colunasDaProposta, selecao, kOrdemDasPropostas));
     const db::DataSet descontos = g.db.Consulta(escopoDasPropostas(colunasDoDesconto, selecao, kOrdemDasPropostas));
-    const db::DataSet processos = g.db.Consulta(julgamentos(g.ctx));
-    const db::DetailIndex descontosDaProposta(descontos,
-                                              {"NUMLIC", "tipoDocumento", "nroDocumento", "nroLote", "nroItem"});
+    const db::DataSet julgamentos = g.db.Consulta(processosDoMes(selecao, ", LI.DTREAL AS dtJulgamento"));
+    const db::DetailIndex descontosDaProposta = porProposta(descontos);
     for (const db::Row p : propostas) {
         g.arq.grava(kRegistro10, chaveDoProcesso(p) + Valores{p["tipoDocumento"], p["nroDocumento"],
                                                               nroLote(p["nroLote"]), p["nroItem"],
                                                               p["dscProdutoServico"], p["vlUnitario"],
                                                               p["quantidade"], p["unidade"]});
-        for (const db::Row& d : descontosDaProposta.of(p)) {
-            g.arq.grava(kRegistro20, chaveDoProcesso(d) + Valores{d["tipoDocumento"], d["nroDocumento"],
-                                                                  nroLote(d["nroLote"]), d["nroItem"],
-                                                                  percDesconto(d["percDesconto"])});
-        }
+        for (const db::Row& d : descontosDaProposta.of(p)) g.arq.grava(kRegistroDoDesconto, desconto(d));
     }
-    // The court's fields of the bidders' presence and waiver of appeal are numbers: the
-    // letters S and N the purchasing module keeps there are written as zeros.
-    for (const db::Row j : processos) g.arq.grava(kRegistro30, chaveDoProcesso(j) + Valores{j["dtJulgamento"], "S", "N"});
+    // Every process of the month is judged, with or without proposals.
+    for (const db::Row j : julgamentos) {
+        g.arq.grava(kRegistro30, chaveDoProcesso(j) + Valores{j["dtJulgamento"], kSim, kNao});
+    }
     g.arq.Fechar_Arquivo();
 }
 

@@ -7,6 +7,11 @@
 
 namespace lurpa::exporter::licitacao {
 
+db::DetailIndex porProcesso(const db::DataSet& detalhe) { return {detalhe, {"NUMLIC"}}; }
+db::DetailIndex porLicitante(const db::DataSet& detalhe) { return {detalhe, {"NUMLIC", "CODIF"}}; }
+db::DetailIndex porItem(const db::DataSet& detalhe) { return {detalhe, {"NUMLIC", "nroLote", "nroItem"}}; }
+db::DetailIndex porProposta(const db::DataSet& detalhe) { return {detalhe, {"NUMLIC", "CODIF", "nroLote", "nroItem"}}; }
+
 db::Sql homologadosNoMes(const RunContext& ctx, std::string_view modalidades, std::string_view depoisDoComp) {
     return db::Sql(std::string(modalidades) + "AND LI.COMP = '3' " + std::string(depoisDoComp) +
                        "AND (EXTRACT(MONTH FROM LI.DTHOM) = ?) "
@@ -58,6 +63,13 @@ const Colunas& colunasDaChave() {
 Valores chaveDoProcesso(const db::Row& r) {
     return {r["codOrgao"], r["codUnidade"], r["exercicioLicitacao"],
             separaProcesso(r["nroProcessoLicitatorio"].asString()).numero};
+}
+
+db::Sql processosDoMes(const db::Sql& selecao, std::string_view colunas) {
+    return "SELECT LA.NUMLIC, " + lista(colunasDaChave()) + std::string(colunas) +
+           " FROM CADLICITACAO LA INNER JOIN CADLIC LI ON LI.NUMLIC = LA.NUMLIC "
+           "INNER JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA" +
+           unidadeDoProcesso() + "WHERE " + selecao + "ORDER BY LA.NUMLIC ";
 }
 
 std::string primeiraPublicacao(bool soEdital) {
@@ -192,10 +204,6 @@ const ParteDoEscopo kPartesDoEscopo[3] = {
 
 namespace {
 
-// The last session of every process.
-constexpr std::string_view kUltimaSessao =
-    "(SELECT A.NUMLIC, MAX(A.SESSAO) AS SESSAO FROM CADLIC_SESSAO A GROUP BY A.NUMLIC)";
-
 db::Sql ordenada(const db::Sql& uniao, std::string_view ordem) {
     return "SELECT * FROM (" + uniao + ") U ORDER BY " + std::string(ordem);
 }
@@ -262,14 +270,14 @@ db::Sql escopoDasPropostas(const std::function<std::string(const ParteDaProposta
     return ordenada(uniao, ordem);
 }
 
-std::string percDesconto(const db::Field& percf) {
-    const std::int64_t inteiro = percf.asInt();
-    return std::to_string(inteiro < 0 ? -inteiro : inteiro);
-}
-
 std::string colunasDoDesconto(const ParteDaProposta& p) {
     return ", " + lista(colunasDaChave()) + ", " + lista(documentoDoFornecedor("F")) + ", " + std::string(p.nroLote) +
-           " AS nroLote, S.ITEMP AS nroItem, " + std::string(kDescontoFinal) + " AS percDesconto";
+           " AS nroLote, S.ITEMP AS nroItem, ABS(" + std::string(kDescontoFinal) + ") AS percDesconto";
+}
+
+Valores desconto(const db::Row& d) {
+    return chaveDoProcesso(d) +
+           Valores{d["tipoDocumento"], d["nroDocumento"], nroLote(d["nroLote"]), d["nroItem"], d["percDesconto"]};
 }
 
 db::Sql classificacaoOrcamentaria(const Colunas& chave, const db::Sql& selecao, std::string_view valor) {

@@ -6,7 +6,7 @@
 //
 // Every query of these files selects the process id (column NUMLIC), and a file finds the
 // detail rows of a master row by it (db::DetailIndex): the rows of one process, whatever its
-// court codes read.
+// court codes read. The narrowing pieces below are the only ones the files use.
 
 #include <functional>
 #include <string>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "db/dataset.h"
+#include "db/detail_index.h"
 #include "db/sql.h"
 #include "export/engine/generator.h"
 #include "export/engine/layout.h"
@@ -42,6 +43,16 @@ inline constexpr std::string_view kVencedores = "AND I.SUBEM = 1 ";
 // The condition that closes a WHERE clause: `modalidades`, "AND LI.COMP = '3' ",
 // `depoisDoComp`, then the month, year and entity of the run, each bound. Ends with a blank.
 db::Sql homologadosNoMes(const RunContext& ctx, std::string_view modalidades, std::string_view depoisDoComp = {});
+
+// ---- Narrowing ---------------------------------------------------------------------------
+// A detail row belongs to a process (its NUMLIC), to a bidder of a process (NUMLIC and the
+// supplier's CODIF), to an item of a process (NUMLIC and the nroLote and nroItem the records
+// write, as read) or to a bidder's proposal for an item (all four). Each index groups a
+// detail data set once by its parent's columns, which the parent rows carry by the same names.
+db::DetailIndex porProcesso(const db::DataSet& detalhe);
+db::DetailIndex porLicitante(const db::DataSet& detalhe);
+db::DetailIndex porItem(const db::DataSet& detalhe);
+db::DetailIndex porProposta(const db::DataSet& detalhe);
 
 // ---- Columns -----------------------------------------------------------------------------
 
@@ -74,6 +85,14 @@ inline constexpr auto kChaveDoProcesso = std::to_array<Campo>({
 const Colunas& colunasDaChave();
 // The key's values; the process number without a year typed after a slash (separaProcesso).
 Valores chaveDoProcesso(const db::Row& r);
+
+// The processes `selecao` picks, in process order: NUMLIC, the process key and `colunas`
+// (select-list items after a comma, over LA, LI and T; may be empty).
+db::Sql processosDoMes(const db::Sql& selecao, std::string_view colunas = {});
+
+// The last session of every process, as a derived table (NUMLIC, SESSAO).
+inline constexpr std::string_view kUltimaSessao =
+    "(SELECT A.NUMLIC, MAX(A.SESSAO) AS SESSAO FROM CADLIC_SESSAO A GROUP BY A.NUMLIC)";
 
 // The first publication of the process LI (lowest CODPUBL), of any kind or only among those
 // marked as the call for bids, joined as PUB (DTPUB, TIPOPUBL).
@@ -172,23 +191,26 @@ struct ParteDaProposta {
     std::string_view unidade;
 };
 extern const ParteDaProposta kPartesDaProposta[3];
+// The order of the final proposals: process, session, bidder, lot and item.
+inline constexpr std::string_view kOrdemDasPropostas = "NUMLIC, SESSAO, CODIF, NROLOTE, NROITEM";
 inline constexpr std::string_view kValorFinal = "COALESCE(I.VAUNF, 0)";
 inline constexpr std::string_view kDescontoFinal = "COALESCE(I.PERCF, 0)";
 
-// The discount of a final proposal as JGL and HML write it: the whole number of percent,
-// without sign (15,75 and -15 both give 15).
-std::string percDesconto(const db::Field& percf);
-// Record 20 of JGL and HML: the discount of a proposal, after the process key.
-inline constexpr auto kCamposDoDesconto = std::to_array<Campo>({
-    {"tipoDocumento", Tipo::N, 1},
-    {"nroDocumento", Tipo::N, 14},
-    {"nroLote", Tipo::N, 4},
-    {"nroItem", Tipo::N, 4},
-    {"percDesconto", Tipo::V, 13},
-    brancos(265),
-});
-// The columns of record 20 of a part of the final-proposal scope, F the bidder.
+// Record 20 of JGL and HML: the discount of a bidder's final proposal for a lot and item,
+// with its decimals and without its sign (a discount stored as -3 is written as 3,00).
+inline constexpr auto kCamposDoDesconto = junta(kChaveDoProcesso, std::to_array<Campo>({
+                                                                      {"tipoDocumento", Tipo::N, 1},
+                                                                      {"nroDocumento", Tipo::N, 14},
+                                                                      {"nroLote", Tipo::N, 4},
+                                                                      {"nroItem", Tipo::N, 4},
+                                                                      {"percDesconto", Tipo::V, 13},
+                                                                      brancos(265),
+                                                                  }));
+inline constexpr Registro kRegistroDoDesconto{"20", kCamposDoDesconto};
+static_assert(kRegistroDoDesconto.largura() == 329);
+// The columns of record 20 of a part of the final-proposal scope, F the bidder, and its values.
 std::string colunasDoDesconto(const ParteDaProposta& p);
+Valores desconto(const db::Row& d);
 
 // Each part "SELECT DISTINCT 'TIPO' AS TIPO, S.NUMLIC, S.SESSAO, LI.EMPRESA, LI.PROCLIC,
 // I.CODIF, I.SUBEM" followed by `colunas(part)`, `juncaoExtra` after the joins, the part's

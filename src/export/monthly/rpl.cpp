@@ -1,6 +1,5 @@
-// RPL: the persons responsible for the phases of each bidding process homologated in the
-// month (record 10) and the members of the commissions that conducted the month's processes
-// (record 20, all of them after the month's first responsible person).
+// RPL: for each bidding process homologated in the month, the persons responsible for its
+// phases (record 10), then the members of the commissions that conducted it (record 20).
 
 #include <span>
 
@@ -87,7 +86,7 @@ std::string naturezaCargo(const std::string& cargotp) {
     return codigoDe(kNaturezas, cargotp, "6");
 }
 
-db::Sql membros(const RunContext& ctx) {
+db::Sql membros(const db::Sql& selecao) {
     return "SELECT LA.NUMLIC, " + lista(colunasDaChave()) +
            ", TRIM(C.TIPO) AS TIPO, C.PORTARIA, C.DATA, C.DT_INI_PI, C.DT_FIM_PI, "
            "M.CPF, M.NOME, TRIM(M.CARGO) AS CARGO, M.CARGO_ENTIDADE, TRIM(M.CARGOTP) AS CARGOTP, "
@@ -99,8 +98,7 @@ db::Sql membros(const RunContext& ctx) {
            "INNER JOIN TABEMPRESA T ON T.EMPRESA = LA.EMPRESA "
            "LEFT JOIN TABEMPRESA E ON E.EMPRESA = LA.EMPRESA "
            "LEFT JOIN DESFOR F ON F.CODIF = E.CODIF" +
-           unidadeDoProcesso() + "WHERE " + homologadosNoMes(ctx, kLicitacoes) +
-           "ORDER BY LA.NUMLIC, C.CODCOMISS, M.ID ";
+           unidadeDoProcesso() + "WHERE " + selecao + "ORDER BY LA.NUMLIC, C.CODCOMISS, M.ID ";
 }
 
 }  // namespace
@@ -110,18 +108,22 @@ static_assert(kLayoutRPL.consistente());
 
 void RPL(Geracao& g) {
     g.arq.Criar_Arquivo(kLayoutRPL, g.ctx.nomeMensal("RPL"));
-    const db::DataSet pessoas = g.db.SQL(responsaveisDasFases(colunasDaChave(), homologadosNoMes(g.ctx, kLicitacoes)));
-    const db::DataSet comissoes = g.db.Consulta(membros(g.ctx));
-    bool membrosGravados = false;
-    for (const db::Row r : pessoas) {
-        g.arq.grava(kRegistro10, chaveDoProcesso(r) + Valores{r["tipoResponsabilidade"], r["INSMF"], r["NOMEFOR"],
-                                                              r["CARGO"], r["ENDER"], r["BAIRRO"], r["CEPCI"],
-                                                              r["UF"], r["CEP"], r["TELEF"], r["EMAIL"], "04"});
-        // The members of every commission of the month follow the month's first responsible
-        // person, each record carrying its own process.
-        if (membrosGravados) continue;
-        membrosGravados = true;
-        for (const db::Row m : comissoes) {
+    const db::Sql selecao = homologadosNoMes(g.ctx, kLicitacoes);
+    const db::DataSet processos = g.db.SQL(processosDoMes(selecao));
+    const db::DataSet pessoas = g.db.Consulta(responsaveisDasFases(colunasDaChave(), selecao));
+    const db::DataSet comissoes = g.db.Consulta(membros(selecao));
+    const db::DetailIndex responsaveisDoProcesso = porProcesso(pessoas);
+    const db::DetailIndex membrosDoProcesso = porProcesso(comissoes);
+    // A process conducted by a commission is reported with its members, whether or not a
+    // person answers for one of its phases.
+    for (const db::Row p : processos) {
+        for (const db::Row& r : responsaveisDoProcesso.of(p)) {
+            g.arq.grava(kRegistro10, chaveDoProcesso(r) + Valores{r["tipoResponsabilidade"], r["INSMF"],
+                                                                  r["NOMEFOR"], r["CARGO"], r["ENDER"], r["BAIRRO"],
+                                                                  r["CEPCI"], r["UF"], r["CEP"], r["TELEF"],
+                                                                  r["EMAIL"], "04"});
+        }
+        for (const db::Row& m : membrosDoProcesso.of(p)) {
             g.arq.grava(kRegistro20,
                         chaveDoProcesso(m) +
                             Valores{m["TIPO"].asString() == "P" ? "2" : "1",

@@ -24,6 +24,7 @@ constexpr int kPregoeira = 103;
 constexpr int kSocio = 104;
 constexpr int kConstrutora = 105;
 constexpr int kPrefeituraFornecedor = 106;
+constexpr int kSocia = 107;
 
 // Cost centres: of the education, the mayor's office and the administration units.
 constexpr int kCcEducacao = 101;
@@ -64,8 +65,12 @@ void addProcurement(DemoContext& ctx) {
                    {kPrefeituraFornecedor, "01", "10987654000104", nullptr, "PREFEITURA MUNICIPAL DE " + cidade,
                     nullptr, nullptr, "PRAÇA DA MATRIZ, 1", "CENTRO", cidade, "GO", "76500-000", "(62) 3321-1000",
                     "compras@araguamirim.example", nullptr},
+                   {kSocia, "02", "11144477735", nullptr, "LUCIANA MARTINS DE OLIVEIRA", nullptr, nullptr,
+                    "AV. GOIÁS, 1502", "SETOR CENTRAL", "GOIÂNIA", "GO", "74000-000", nullptr, nullptr, nullptr},
                });
-    insertRows(ctx.tx, "DESFOR_SOCIOS", {"CODIF", "CODIF_SOCIO", "CARGOSOCIO"}, {{kPapelaria, kSocio, 1}});
+    // The stationer's managing partner, and a partner of the distributor without management.
+    insertRows(ctx.tx, "DESFOR_SOCIOS", {"CODIF", "CODIF_SOCIO", "CARGOSOCIO"},
+               {{kPapelaria, kSocio, 1}, {kDistribuidora, kSocia, 2}});
     ctx.tx.execute("UPDATE TABEMPRESA SET ENDERECO = ?, BAIRRO = ?, CEP = ?, FONE = ?, CODIF = ? WHERE EMPRESA = ?",
                    {std::string("PRAÇA DA MATRIZ, 1"), std::string("CENTRO"), std::string("76500-000"),
                     std::string("6233211000"), std::int64_t{kPrefeituraFornecedor}, std::int64_t{kPrefeitura}});

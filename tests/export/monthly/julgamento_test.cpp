@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 constexpr int kLargura = 329;
 
 // An auction by item of two items of one lot: ALFA wins both, BETA loses the first. ALFA's
-// first discount has decimals, BETA's is stored negative.
+// first discount has decimals, BETA's is stored negative (written without its sign).
 class JulgamentoTest : public LicitacaoTest {
 protected:
     JulgamentoTest() {
@@ -47,36 +47,34 @@ TEST_F(JulgamentoTest, JglEveryFinalProposalWithItsDiscountThenEveryProcess) {
     EXPECT_THAT(gera(&JGL, "JGL", "03", kLargura),
                 ElementsAre("10" + chave + alfa + "0001" "0001" + texto("PAPEL A4", 250) +
                                 "0000000010,00" "0000000010,00" "05" "000001",
-                            desconto(alfa, "0001", "0000000015,00", "000002"),
+                            desconto(alfa, "0001", "0000000015,75", "000002"),
                             "10" + chave + alfa + "0001" "0002" + texto("CANETA", 250) +
                                 "0000000002,00" "0000000005,00" "01" "000003",
                             desconto(alfa, "0002", "0000000000,00", "000004"),
                             "10" + chave + beta + "0001" "0001" + texto("PAPEL A4", 250) +
                                 "0000000011,00" "0000000010,00" "05" "000005",
                             desconto(beta, "0001", "0000000003,00", "000006"),
-                            "30" + chave + "06032018" "0" "0" + std::string(291, ' ') + "000007",
-                            "30" "01" "00" "2018" "000000000102" "06032018" "0" "0" + std::string(291, ' ') + "000008",
+                            "30" + chave + "06032018" "1" "2" + std::string(291, ' ') + "000007",
+                            "30" "01" "00" "2018" "000000000102" "06032018" "1" "2" + std::string(291, ' ') + "000008",
                             "99" + std::string(321, ' ') + "000009"));
 }
 
-TEST_F(JulgamentoTest, HmlTheWinnersWithTheDiscountsOfTheirLot) {
+TEST_F(JulgamentoTest, HmlTheWinnersEachWithItsDiscount) {
     const std::string homologado10 =
         "10" + chave + alfa + "0001" "0001" + texto("PAPEL A4", 250) + "0000000010,00" "05" "0000000010,00" "000001";
     EXPECT_THAT(gera(&HML, "HML", "03", kLargura),
-                ElementsAre(homologado10, desconto(alfa, "0001", "0000000015,00", "000002"),
-                            desconto(alfa, "0002", "0000000000,00", "000003"),
+                ElementsAre(homologado10, desconto(alfa, "0001", "0000000015,75", "000002"),
                             "10" + chave + alfa + "0001" "0002" + texto("CANETA", 250) +
-                                "0000000005,00" "01" "0000000002,00" "000004",
-                            desconto(alfa, "0001", "0000000015,00", "000005"),
-                            desconto(alfa, "0002", "0000000000,00", "000006"),
-                            "30" + chave + alfa + "20032018" "15032018" + std::string(270, ' ') + "000007",
-                            "99" + std::string(321, ' ') + "000008"));
+                                "0000000005,00" "01" "0000000002,00" "000003",
+                            desconto(alfa, "0002", "0000000000,00", "000004"),
+                            "30" + chave + alfa + "20032018" "15032018" + std::string(270, ' ') + "000005",
+                            "99" + std::string(321, ' ') + "000006"));
 
     // A price record is homologated without award.
     altera("CADLIC", "REGISTROPRECO", "S", 1);
     const auto linhas = gera(&HML, "HML", "03", kLargura);
-    ASSERT_EQ(linhas.size(), 8u);
-    EXPECT_EQ(campo(linhas[6], kLayoutHML, "30", "dtAdjudicacao"), "00000000");
+    ASSERT_EQ(linhas.size(), 6u);
+    EXPECT_EQ(campo(linhas[4], kLayoutHML, "30", "dtAdjudicacao"), "00000000");
 }
 
 TEST_F(JulgamentoTest, PrlTheOpinionsOfTheLastSessionByAPersonWithCpf) {

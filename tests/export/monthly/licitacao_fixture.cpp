@@ -77,7 +77,8 @@ void LicitacaoTest::proposta(int numlic, int sessao, int codif, int itemp, const
     linhas("CADPRO_PROPOSTA", {"NUMLIC", "SESSAO", "CODIF", "ITEMP", "QUAN1"},
            {{numlic, sessao, codif, itemp, money(quantidade)}});
     linhas("CADPRO_FINAL", {"NUMLIC", "CODIF", "ITEMP", "ULT_SESSAO", "VAUNF", "PERCF", "SUBEM"},
-           {{numlic, codif, itemp, sessao, money(valorFinal), money(desconto), vencedor}});
+           {{numlic, codif, itemp, sessao, money(valorFinal), desconto ? Cell(money(desconto)) : Cell(nullptr),
+             vencedor}});
 }
 
 void LicitacaoTest::publicacao(int numlic, int codpubl, const char* edital, db::Date data, Cell veiculo) {

@@ -34,7 +34,7 @@ protected:
     void participante(int numlic, int sessao, int codif);
     void certidao(int codcrc, int codif, const char* descricao, const char* numero, db::Date emissao, db::Date fim);
     void apresenta(int codcrc, int numlic, int sessao, int codif);
-    // A proposal of the session and the bidder's final proposal for it.
+    // A proposal of the session and the bidder's final proposal for it; a null discount is none.
     void proposta(int numlic, int sessao, int codif, int itemp, const char* quantidade, const char* valorFinal,
                   const char* desconto, int vencedor);
     void publicacao(int numlic, int codpubl, const char* edital, db::Date data, Cell veiculo);

@@ -26,19 +26,19 @@ protected:
     }
 };
 
-TEST_F(RplTest, ResponsiblePersonsThenEveryMemberOfTheMonthsCommissions) {
+TEST_F(RplTest, EachProcessWithItsResponsiblePersonsThenItsMembers) {
     linhas("RESPFASELIC", {"NUMLIC", "SESSAO", "CODIF", "NOME_FASE"},
            {{1, 1, 3, "3 - JULGAMENTO"}, {1, 1, 1, "01 - ABERTURA"}, {2, 1, 3, "AB - OUTRA"}});
 
     const auto linhas = gera(&RPL, "RPL", "03", 397);
-    // The company is no responsible person; all members follow the month's first person.
-    ASSERT_THAT(tipos(linhas), ElementsAre("10", "20", "20", "10", "99"));
+    // The company is no responsible person.
+    ASSERT_THAT(tipos(linhas), ElementsAre("10", "20", "10", "20", "99"));
     EXPECT_EQ(linhas[0], "10" "01" "00" "2018" "000000000101" "3" "12345678909" + std::string("MARIA SOUZA") +
                              std::string(89, ' ') + "PREGOEIRA" + std::string(41, ' ') + "RUA B, 2" +
                              std::string(42, ' ') + "VILA NOVA" + std::string(11, ' ') + texto("ANÁPOLIS", 20) + "GO" "75000000" "6288887777" + "maria@example.com" +
                              std::string(63, ' ') + "04" + std::string(15, ' ') + "000001");
-    EXPECT_EQ(campo(linhas[3], kLayoutRPL, "10", "tipoResponsabilidade"), "0");
-    EXPECT_EQ(campo(linhas[3], kLayoutRPL, "10", "nroProcessoLicitatorio"), "000000000102");
+    EXPECT_EQ(campo(linhas[2], kLayoutRPL, "10", "tipoResponsabilidade"), "0");
+    EXPECT_EQ(campo(linhas[2], kLayoutRPL, "10", "nroProcessoLicitatorio"), "000000000102");
     // A permanent commission's president in a commissioned post; a temporary commission's
     // support member in another kind of post. The address is the entity's, the city, state
     // and e-mail its own supplier record's.
@@ -48,13 +48,14 @@ TEST_F(RplTest, ResponsiblePersonsThenEveryMemberOfTheMonthsCommissions) {
     EXPECT_EQ(campo(linhas[1], kLayoutRPL, "20", "cidadeLograMembro"), texto("GOIÂNIA", 20));
     EXPECT_EQ(campo(linhas[1], kLayoutRPL, "20", "cepLograMembro"), "74.000-0");
     EXPECT_EQ(campo(linhas[1], kLayoutRPL, "20", "foneMembro"), "6233211000");
-    EXPECT_EQ(linhas[2].substr(22, 2), "1" "2");
-    EXPECT_EQ(campo(linhas[2], kLayoutRPL, "20", "finalVigencia"), "00000000");
-    EXPECT_EQ(campo(linhas[2], kLayoutRPL, "20", "naturezaCargo"), "6");
+    EXPECT_EQ(linhas[3].substr(22, 2), "1" "2");
+    EXPECT_EQ(campo(linhas[3], kLayoutRPL, "20", "nroProcessoLicitatorio"), "000000000102");
+    EXPECT_EQ(campo(linhas[3], kLayoutRPL, "20", "finalVigencia"), "00000000");
+    EXPECT_EQ(campo(linhas[3], kLayoutRPL, "20", "naturezaCargo"), "6");
 }
 
-TEST_F(RplTest, NoResponsiblePersonNoMembers) {
-    EXPECT_THAT(tipos(gera(&RPL, "RPL", "03", 397)), ElementsAre("99"));
+TEST_F(RplTest, MembersOfAProcessWithoutResponsiblePerson) {
+    EXPECT_THAT(tipos(gera(&RPL, "RPL", "03", 397)), ElementsAre("20", "20", "99"));
 }
 
 class HblTest : public LicitacaoTest {
@@ -84,7 +85,7 @@ protected:
 TEST_F(HblTest, QualifiedBiddersPartnersAndAccreditations) {
     const auto linhas = gera(&HBL, "HBL", "03", 929);
     // The foreign bidder presented no certificate: no record 10, but accredited all the same.
-    ASSERT_THAT(tipos(linhas), ElementsAre("10", "11", "20", "20", "20", "10", "20", "20", "20", "99"));
+    ASSERT_THAT(tipos(linhas), ElementsAre("10", "11", "20", "10", "20", "20", "99"));
     const std::string chave = "01" "01" "2018" "000000000101";
     EXPECT_EQ(linhas[0],
               "10" + chave + "2" "12345678000190" + "ALFA LTDA" + std::string(91, ' ') + "PAPELARIA" +
@@ -97,17 +98,16 @@ TEST_F(HblTest, QualifiedBiddersPartnersAndAccreditations) {
     EXPECT_EQ(linhas[1], "11" + chave + "12345678000190" "1" "00012345678909" "1" + "MARIA SOUZA" +
                              std::string(89, ' ') + std::string(771, ' ') + "000002");
     // Without an INSS certificate its fields are zeros; an appeal lodged out of time first.
-    EXPECT_EQ(campo(linhas[5], kLayoutHBL, "10", "nroCertidaoRegularidadeINSS"), std::string(20, '0'));
-    EXPECT_EQ(campo(linhas[5], kLayoutHBL, "10", "dtEmissaoCertidaoRegularidadeINSS"), "00000000");
-    EXPECT_EQ(campo(linhas[5], kLayoutHBL, "10", "nroCertidaoRegularidadeFGTS"), std::string(27, '0') + "888");
-    EXPECT_EQ(linhas[5].substr(921, 2), "1" "1");
-    // Every bidder of the session, by supplier, under each qualified bidder.
+    EXPECT_EQ(campo(linhas[3], kLayoutHBL, "10", "nroCertidaoRegularidadeINSS"), std::string(20, '0'));
+    EXPECT_EQ(campo(linhas[3], kLayoutHBL, "10", "dtEmissaoCertidaoRegularidadeINSS"), "00000000");
+    EXPECT_EQ(campo(linhas[3], kLayoutHBL, "10", "nroCertidaoRegularidadeFGTS"), std::string(27, '0') + "888");
+    EXPECT_EQ(linhas[3].substr(921, 2), "1" "1");
+    // Each bidder of the session accredited once, under its own qualification.
     std::vector<std::string> credenciados;
-    for (std::size_t i : {2u, 3u, 4u, 6u, 7u, 8u})
+    for (std::size_t i : {2u, 4u, 5u})
         credenciados.push_back(campo(linhas[i], kLayoutHBL, "20", "tipoDocumento") +
                                campo(linhas[i], kLayoutHBL, "20", "nroDocumento"));
-    EXPECT_THAT(credenciados, ElementsAre("212345678000190", "223456789000101", "300000000009876", "212345678000190",
-                                          "223456789000101", "300000000009876"));
+    EXPECT_THAT(credenciados, ElementsAre("212345678000190", "223456789000101", "300000000009876"));
     EXPECT_EQ(campo(linhas[2], kLayoutHBL, "20", "nroCertidaoRegularidadeINSS"), std::string(16, '0') + "3333");
     EXPECT_EQ(linhas[2].substr(22 + 1 + 14, 8 + 4 + 4), "05032018" "0001" "0001");
 }
