@@ -21,12 +21,8 @@ trap cleanup EXIT
 
 "$demo" "$dir/demo" >/dev/null || { echo "demo failed"; exit 1; }
 
-# Xvfb picks a free display and writes its number on the descriptor given.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x800x24 3>"$dir/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || { echo "Xvfb did not start"; exit 1; }
-display=":$(head -1 "$dir/display")"
+. "$(dirname "$0")/virtual_display.sh"
+inicia_xvfb "$dir" || { echo "Xvfb did not start"; exit 1; }
 
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$lurpago" --ini "$dir/demo/TAVU.INI" >"$dir/out" 2>&1 &
 programa=$!
@@ -39,11 +35,7 @@ kill -9 "$xvfb"
 wait "$xvfb" 2>/dev/null
 xvfb=""
 inicio=$SECONDS
-for _ in $(seq 100); do
-    kill -0 "$programa" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$programa" 2>/dev/null; then
+if ! espera_fim "$programa" 10; then
     echo "the program still runs 10 s after losing its display"
     exit 1
 fi
