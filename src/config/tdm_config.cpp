@@ -286,15 +286,16 @@ void TDMConfig::configurarAutomatico() {
         }
         CdsExtra.edit();
         CdsExtra.setValue("TIPO_TCE", std::string("01"));
-        const auto fixo = std::find_if(std::begin(fixos), std::end(fixos), [&balco](const Fixo& f) { return balco == f.balco; });
+        const auto fixo =
+            std::find_if(std::begin(fixos), std::end(fixos), [&balco](const Fixo& f) { return balco == f.balco; });
         if (fixo != std::end(fixos)) {
             CdsExtra.setValue("SUBTIPO_TCE", std::string(fixo->subtipo));
             CdsExtra.setValue("SEQ_TCE", std::string("001"));
         } else {
             const std::int64_t empresa = r["EMPRESA"].asInt();
-            auto [n, novo] = proximo.try_emplace(empresa, 0);
-            if (novo) n->second = proximoSubtipo(empresa);
-            CdsExtra.setValue("SUBTIPO_TCE", tresDigitos(n->second++));
+            const auto [daEntidade, primeira] = proximo.try_emplace(empresa, 0);
+            if (primeira) daEntidade->second = proximoSubtipo(empresa);
+            CdsExtra.setValue("SUBTIPO_TCE", tresDigitos(daEntidade->second++));
             CdsExtra.setValue("SEQ_TCE", std::string("000"));
         }
         CdsExtra.post();
