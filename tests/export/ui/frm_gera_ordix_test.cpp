@@ -519,9 +519,16 @@ TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
         geracao->findChild<QComboBox*>("cbEntidade")->setCurrentIndex(0);
         geracao->findChild<QLineEdit*>("edCaminho")->setText(QString::fromStdString(db::utf8FromPath(saida)));
         geracao->findChild<QAbstractButton*>("btnConfirmar")->click();
-        auto* parcial = geracao->findChild<QProgressBar*>("pbParcial");
-        if (!processEventsUntil([&] { return parcial->maximum() == 0; })) falha += "the run did not start; ";
+        // Its file is created: its query reads until it is cancelled.
+        if (!processEventsUntil([&] { return fs::exists(saida / "LLL.TXT"); })) falha += "the run did not start; ";
 
+        QTimer limite;  // a program that ignores the signal fails the test instead of hanging it
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, [&falha] {
+            falha += "the program did not end; ";
+            QCoreApplication::exit();
+        });
+        limite.start(std::chrono::minutes(1));
         ::kill(::getpid(), sinal);
         QApplication::exec();  // until the main window closes
         if (principal.isVisible() || principal.childWindow()) falha += "the windows are still there; ";
