@@ -3,7 +3,8 @@
 // does — the statement running in the database is cancelled through the engine, the writer
 // stops at its next line — and the command ends with exit status 130, never half way through
 // the engine's own shutdown. The signals are blocked in every thread and taken by one thread
-// of ours, so no handler ever runs inside the engine's code.
+// of ours, so no handler ever runs inside the engine's code. The desktop program takes them
+// through the same piece (app/ui/desktop_signals.h).
 
 #include <atomic>
 #include <functional>

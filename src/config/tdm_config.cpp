@@ -1,7 +1,10 @@
 #include "config/tdm_config.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <iterator>
+#include <map>
 
 #include "app/app_exception.h"
 #include "base/funcoes.h"
@@ -249,19 +252,30 @@ void TDMConfig::subtipoExtra(const std::string& codigo) {
     CdsExtra.post();
 }
 
+// The next subtype of an entity's consignation accounts (plan 218810...): after the highest
+// any of them holds, fixed or not, with movements or not, and never below 5 — 1 to 4 belong
+// to the fixed accounts. A subtype handed out twice would merge two accounts in the court's
+// files.
+int TDMConfig::proximoSubtipo(std::int64_t empresa) {
+    const db::DataSet subtipos = conexao_.query(
+        "select subtipo_tce from extra where empresa = ? and balco_tce like '218810%' and subtipo_tce is not null",
+        {db::Value(empresa)});
+    int maior = 4;
+    for (const db::Row r : subtipos) {
+        const std::string digitos = Peganumero(r[0].asString());
+        if (!digitos.empty()) maior = std::max(maior, std::stoi(digitos));
+    }
+    return maior + 1;
+}
+
 void TDMConfig::configurarAutomatico() {
-    CdsExtra.first();
-    const db::DataSet seq =
-        conexao_.query("select max(coalesce(seq_tce,0)) as seq from extra where balco_tce like '218810%' ");
-    int n = seq.empty() || seq[0]["SEQ"].asString().empty() || seq[0]["SEQ"].asDecimal().isZero() ? 5 : 1;
-    conexao_.query("select max(coalesce(seq_tce,0)) as seq from extra where coalesce(balco_tce, '-1') not like "
-                   "'218810%' ");
     struct Fixo {
         const char* balco;
         const char* subtipo;
     };
     static const Fixo fixos[] = {
         {"218810101", "002"}, {"218810102", "001"}, {"218810104", "003"}, {"218810108", "004"}};
+    std::map<std::int64_t, int> proximo;  // by entity, read when its first account needs one
     for (std::size_t i = 0; i < CdsExtra.size(); ++i) {
         CdsExtra.moveTo(i);
         const db::Record r = CdsExtra.current();
@@ -272,15 +286,16 @@ void TDMConfig::configurarAutomatico() {
         }
         CdsExtra.edit();
         CdsExtra.setValue("TIPO_TCE", std::string("01"));
-        const Fixo* fixo = nullptr;
-        for (const Fixo& f : fixos) {
-            if (balco == f.balco) fixo = &f;
-        }
-        if (fixo) {
+        const auto fixo =
+            std::find_if(std::begin(fixos), std::end(fixos), [&balco](const Fixo& f) { return balco == f.balco; });
+        if (fixo != std::end(fixos)) {
             CdsExtra.setValue("SUBTIPO_TCE", std::string(fixo->subtipo));
             CdsExtra.setValue("SEQ_TCE", std::string("001"));
         } else {
-            CdsExtra.setValue("SUBTIPO_TCE", tresDigitos(n++));
+            const std::int64_t empresa = r["EMPRESA"].asInt();
+            const auto [daEntidade, primeira] = proximo.try_emplace(empresa, 0);
+            if (primeira) daEntidade->second = proximoSubtipo(empresa);
+            CdsExtra.setValue("SUBTIPO_TCE", tresDigitos(daEntidade->second++));
             CdsExtra.setValue("SEQ_TCE", std::string("000"));
         }
         CdsExtra.post();
@@ -359,9 +374,12 @@ std::optional<CampoObrigatorio> TDMConfig::validaResponsavel() const {
 bool TDMConfig::gravaResponsavel() {
     try {
         if (CdsResp.state() == db::DataSetState::Insert) {
-            const db::DataSet soma = conexao_.query("select coalesce(sum(codigo),0) as cod from responsaveis ");
-            const std::int64_t codigo = soma.empty() ? 1 : soma[0]["COD"].asInt() + 1;
-            CdsResp.setValue("CODIGO", codigo);
+            // The entity's highest code plus one: the codes stay small and never meet one
+            // the court already holds.
+            const db::DataSet maior = conexao_.query(
+                "select coalesce(max(codigo),0) as cod from responsaveis where empresa = ?",
+                {CdsResp.current()["EMPRESA"].value()});
+            CdsResp.setValue("CODIGO", maior[0]["COD"].asInt() + 1);
         }
         CdsResp.post();
         if (CdsResp.applyUpdates(conexao_, db::OnRefusal::RollBackAll) > 0) return false;

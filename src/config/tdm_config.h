@@ -77,16 +77,17 @@ public:
     bool podeSubtipoExtra() const;
     void subtipoExtra(const std::string& codigo);
     // "&Configurar Automático": types, subtypes and details of the 218810 accounts that have
-    // none, in the current filter and order; the box at the end.
+    // none, in the current filter and order; the box at the end. The fixed accounts take
+    // their own subtypes, the others continue after the highest their entity holds (from 5).
     void configurarAutomatico();
 
     // "&Inserir": a new responsible person of the entity, flags "N", code 0.
     void novoResponsavel(std::int64_t empresa);
     // The first required field left blank, in the order the form checks them.
     std::optional<CampoObrigatorio> validaResponsavel() const;
-    // "&Confirmar" once the form is valid: the code of a new person, the row posted and
-    // written in one transaction (rolled back when the database refuses it). True when saved
-    // (the success box was shown).
+    // "&Confirmar" once the form is valid: the code of a new person (the entity's highest plus
+    // one), the row posted and written in one transaction (rolled back when the database
+    // refuses it). True when saved (the success box was shown).
     bool gravaResponsavel();
     // "Cancela&r": the responsible persons' changes not written are dropped.
     void cancelaResponsavel();
@@ -98,6 +99,7 @@ public:
 private:
     bool duplicadoUg(db::EditableDataSet& cds);
     bool duplicadoUnidade(db::EditableDataSet& cds);
+    int proximoSubtipo(std::int64_t empresa);
     void gravaAoPostar(db::EditableDataSet& cds);
 
     db::Attachment& conexao_;

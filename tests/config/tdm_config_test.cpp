@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,29 @@ protected:
         exec("insert into desdis (ficha, empresa, poder, orgao, unidade, extra, balco) values (?, ?, ?, ?, ?, ?, ?)",
              {std::int64_t{f}, std::int64_t{empresa}, std::string(poder), std::string(orgao), std::string(un),
               std::string(extra), std::string(balco)});
+    }
+    // An extra-budgetary account of entity 1; with a movement, an expense line of its own and
+    // a commitment on it. Codes given as "tipo|subtipo|seq", blanks for null.
+    void extra(int n, const char* balcoTce, const char* codigos = "||", bool movimento = true, int empresa = 1) {
+        std::vector<Value> partes;
+        std::string resto = codigos;
+        for (int i = 0; i < 3; ++i) {
+            const auto barra = resto.find('|');
+            const std::string parte = resto.substr(0, barra);
+            partes.push_back(parte.empty() ? Value(db::Null{}) : Value(parte));
+            resto = barra == std::string::npos ? "" : resto.substr(barra + 1);
+        }
+        exec("insert into extra (empresa, extra, balco, balco_tce, tipo_tce, subtipo_tce, seq_tce) values (?, ?, "
+             "'218800', ?, ?, ?, ?)",
+             {std::int64_t{empresa}, std::int64_t{n}, std::string(balcoTce), partes[0], partes[1], partes[2]});
+        if (!movimento) return;
+        ficha(100 + n, empresa, "02", "01", "001", "N", "331900000");
+        exec("update desdis set ficha_extra = ? where ficha = ?", {std::int64_t{n}, std::int64_t{100 + n}});
+        exec("insert into despes (pkemp, ficha, vadem) values (?, ?, 10)",
+             {std::int64_t{100 + n}, std::int64_t{100 + n}});
+    }
+    std::string codigosExtra() {
+        return stored("select extra, tipo_tce, subtipo_tce, seq_tce from extra order by empresa, extra");
     }
     std::string stored(const std::string& sql) {
         const db::DataSet rows = tavu.db().query(sql);
@@ -174,7 +198,7 @@ TEST_F(TDMConfigTest, OriginalValuesOfCarriedOverCommitmentsAndLiquidationsAreWr
     EXPECT_FALSE(c.CdsResto.hasChanges());
 }
 
-TEST_F(TDMConfigTest, ResponsiblePersonsAreCheckedAndNumberedByTheSumOfTheCodes) {
+TEST_F(TDMConfigTest, ResponsiblePersonsAreCheckedAndNumberedAfterTheEntitysHighestCode) {
     TDMConfig c(tavu.db());
     c.abrir();
     c.abreResponsaveis(1);
@@ -196,35 +220,30 @@ TEST_F(TDMConfigTest, ResponsiblePersonsAreCheckedAndNumberedByTheSumOfTheCodes)
     EXPECT_EQ(falta->mensagem, "Campo \"CRC\" Obrigatório quando o tipo de Responsável for \"4 - Contador\"!!!");
     c.CdsResp.setText("TIPO_RESP", "5 - Controle Interno");
     EXPECT_FALSE(c.validaResponsavel());
-    EXPECT_TRUE(c.gravaResponsavel());
+    EXPECT_TRUE(c.gravaResponsavel());  // an empty table: 1
     EXPECT_EQ(messenger.shown.back().text, "Registro gravado com Sucesso!!!");
 
-    preenche("5 - Controle Interno", "BIA");
+    // Codes 1, 2 and 7 held (and a higher one in another entity): the next are 8 and 9.
+    exec("insert into responsaveis (empresa, codigo, nome) values (1, 2, 'BIA')");
+    exec("insert into responsaveis (empresa, codigo, nome) values (1, 7, 'CIA')");
+    exec("insert into responsaveis (empresa, codigo, nome) values (2, 40, 'DIA')");
+    c.abreResponsaveis(1);
+    preenche("5 - Controle Interno", "EVA");
     EXPECT_TRUE(c.gravaResponsavel());
-    preenche("5 - Controle Interno", "CIA");
+    preenche("5 - Controle Interno", "FIA");
     EXPECT_TRUE(c.gravaResponsavel());
-    EXPECT_EQ(stored("select codigo, nome, tipo_resp, escolaridade, data_inicio from responsaveis order by codigo"),
-              "1|ANA|5 - Controle Interno|6|01/01/2017\n2|BIA|5 - Controle Interno|6|01/01/2017\n"
-              "4|CIA|5 - Controle Interno|6|01/01/2017\n");
+    EXPECT_EQ(stored("select codigo, nome, tipo_resp from responsaveis where empresa = 1 order by codigo"),
+              "1|ANA|5 - Controle Interno\n2|BIA|\n7|CIA|\n8|EVA|5 - Controle Interno\n9|FIA|5 - Controle Interno\n");
 }
 
 TEST_F(TDMConfigTest, ExtraBudgetaryTypesAreSetOnceAutomatically) {
-    // Each account with a movement: an expense line of its own and a commitment on it.
-    auto extra = [this](int n, const char* balcoTce, const char* tipo) {
-        exec("insert into extra (empresa, extra, balco, balco_tce, tipo_tce) values (1, ?, '218800', ?, ?)",
-             {std::int64_t{n}, std::string(balcoTce), tipo ? Value(std::string(tipo)) : Value(db::Null{})});
-        ficha(100 + n, 1, "02", "01", "001", "N", "331900000");
-        exec("update desdis set ficha_extra = ? where ficha = ?", {std::int64_t{n}, std::int64_t{100 + n}});
-        exec("insert into despes (pkemp, ficha, vadem) values (?, ?, 10)",
-             {std::int64_t{100 + n}, std::int64_t{100 + n}});
-    };
-    extra(1, "218810101", nullptr);
-    extra(2, "218810199", nullptr);
-    extra(3, "218810199", "02");  // already typed: left alone
-    extra(4, "218820101", nullptr);
-    extra(5, "218810108", nullptr);
-    extra(6, "218810103", nullptr);
-    exec("insert into extra (empresa, extra, balco, balco_tce) values (1, 7, '218800', '218810102')");  // no movement
+    extra(1, "218810101");
+    extra(2, "218810199");
+    extra(3, "218810199", "02||");  // partly typed: left alone
+    extra(4, "218820101");
+    extra(5, "218810108");
+    extra(6, "218810103");
+    extra(7, "218810102", "||", false);  // no movement: left alone
 
     TDMConfig c(tavu.db());
     c.abrir();
@@ -232,10 +251,10 @@ TEST_F(TDMConfigTest, ExtraBudgetaryTypesAreSetOnceAutomatically) {
     c.configurarAutomatico();
     const std::string esperado =
         "1|01|002|001\n2|01|005|000\n3|02||\n4|||\n5|01|004|001\n6|01|006|000\n7|||\n";
-    EXPECT_EQ(stored("select extra, tipo_tce, subtipo_tce, seq_tce from extra order by extra"), esperado);
+    EXPECT_EQ(codigosExtra(), esperado);
     EXPECT_EQ(messenger.shown.back().text, "Configuração Automática efetuada com sucesso!!!");
     c.configurarAutomatico();
-    EXPECT_EQ(stored("select extra, tipo_tce, subtipo_tce, seq_tce from extra order by extra"), esperado);
+    EXPECT_EQ(codigosExtra(), esperado);
 
     // A subtype only for consignations.
     c.CdsExtra.moveTo(3);
@@ -246,6 +265,78 @@ TEST_F(TDMConfigTest, ExtraBudgetaryTypesAreSetOnceAutomatically) {
     EXPECT_EQ(c.listaTipoExtra(), "01");
     c.CdsExtra.moveTo(3);
     EXPECT_EQ(c.listaTipoExtra(), "03");
+}
+
+// A new subtype continues after the highest any 218810 account of the entity holds, never
+// below 5, so that no two accounts share one.
+TEST_F(TDMConfigTest, AutomaticSubtypesContinueAfterTheEntitysHighest) {
+    struct Caso {
+        const char* nome;
+        std::function<void()> contas;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"the fixed accounts and two others, all fresh",
+         [this] {
+             for (auto [n, balco] : {std::pair{1, "218810101"}, {2, "218810102"}, {3, "218810104"}, {4, "218810108"},
+                                     {5, "218810199"}, {6, "218810103"}}) {
+                 extra(n, balco);
+             }
+         },
+         "1|01|002|001\n2|01|001|001\n3|01|003|001\n4|01|004|001\n5|01|005|000\n6|01|006|000\n"},
+        {"subtype 009 held by an account without movement",
+         [this] {
+             extra(1, "218810199", "01|009|000", false);
+             extra(2, "218810198");
+             extra(3, "218810197");
+         },
+         "1|01|009|000\n2|01|010|000\n3|01|011|000\n"},
+        {"only the fixed 003 held",
+         [this] {
+             extra(1, "218810104", "01|003|001");
+             extra(2, "218810199");
+         },
+         "1|01|003|001\n2|01|005|000\n"},
+        {"a partly filled code counts; another entity's does not",
+         [this] {
+             extra(1, "218810199", "|012|");
+             extra(2, "218810198", "01|030|000", true, 2);
+             extra(3, "218810197");
+         },
+         "1||012|\n3|01|013|000\n2|01|030|000\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        exec("delete from despes");
+        exec("delete from desdis where ficha >= 100");
+        exec("delete from extra");
+        caso.contas();
+        TDMConfig c(tavu.db());
+        c.abrir();
+        c.configurarAutomatico();
+        EXPECT_EQ(codigosExtra(), caso.esperado);
+    }
+}
+
+TEST_F(TDMConfigTest, AnAccountAddedLaterTakesTheNextSubtypeAndNothingElseChanges) {
+    for (auto [n, balco] : {std::pair{1, "218810101"}, {2, "218810102"}, {3, "218810104"}, {4, "218810108"},
+                            {5, "218810199"}, {6, "218810103"}}) {
+        extra(n, balco);
+    }
+    {
+        TDMConfig c(tavu.db());
+        c.abrir();
+        c.configurarAutomatico();
+    }
+    extra(7, "218810105");
+    TDMConfig c(tavu.db());
+    c.abrir();
+    c.configurarAutomatico();
+    const std::string esperado =
+        "1|01|002|001\n2|01|001|001\n3|01|003|001\n4|01|004|001\n5|01|005|000\n6|01|006|000\n7|01|007|000\n";
+    EXPECT_EQ(codigosExtra(), esperado);
+    c.configurarAutomatico();
+    EXPECT_EQ(codigosExtra(), esperado);
 }
 
 TEST_F(TDMConfigTest, ADeductionTakesTheCourtsCodeChosen) {

@@ -6,6 +6,7 @@
 #include "app/app_exception.h"
 #include "app/tdm_error_lookup.h"
 #include "app/ui/artwork.h"
+#include "app/ui/desktop_signals.h"
 #include "app/ui/frm_principal_ordixgo.h"
 #include "app/ui/lurpa_application.h"
 #include "app/ui/qt_messenger.h"
@@ -62,6 +63,9 @@ public:
 }  // namespace
 
 int runDesktop(int argc, char** argv, const std::string& iniOverride) {
+    // Before the windowing system's and the database engine's threads start: they all leave
+    // SIGINT and SIGTERM to it.
+    cli::Interrupcao sinais;
     LurpaApplication app(argc, argv);
     app.setWindowIcon(QIcon(supplierLogo(64)));
     const PortugueseTexts portuguese(app);
@@ -73,8 +77,10 @@ int runDesktop(int argc, char** argv, const std::string& iniOverride) {
 
     TdmDesktopSession session(dm);
     TFrmPrincipalORDIXGO principal(session, shellWindows(dm));
+    const FimPorSinal fimPorSinal(sinais, principal);
     principal.showMaximized();
     const int status = app.exec();
+    if (sinais.interrompido()) return cli::kSaidaInterrompida;
     return principal.startUpFailed() ? kEndedByError : status;
 }
 

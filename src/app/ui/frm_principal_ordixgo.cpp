@@ -1,6 +1,8 @@
 #include "app/ui/frm_principal_ordixgo.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDate>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -33,6 +35,8 @@ const QColor kFormColour(236, 233, 216);
 constexpr int kSideBarWidth = 193;
 constexpr int kSupplierPanelHeight = 78;
 constexpr int kClockMs = 100;
+// How often the end of the program looks again for a modal window that it asked to close.
+constexpr int kModalClosingMs = 20;
 
 const char* const kCourtName = "NORVA - Tribunal de Contas dos Municípios";
 const char* const kSupplierWeb = "www.lurpa.example";
@@ -338,6 +342,22 @@ void TFrmPrincipalORDIXGO::sair() {
     const MsgAnswer answer = messenger().show(
         {"Atenção", "Deseja realmente finalizar o Módulo NORVA?", MsgKind::Confirmation, MsgButtons::YesNo});
     if (answer == MsgAnswer::Yes) close();
+}
+
+// A modal window or box runs an event loop of its own below this call: it is closed, and the
+// end comes back once its caller has gone on.
+void TFrmPrincipalORDIXGO::encerrar() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->reject();
+        } else {
+            modal->close();
+        }
+        QTimer::singleShot(kModalClosingMs, this, &TFrmPrincipalORDIXGO::encerrar);
+        return;
+    }
+    delete childSubWindow();  // the generation window's destructor stops its run first
+    close();
 }
 
 }  // namespace lurpa::ui

@@ -30,6 +30,12 @@ public:
     // True when the start-up of the first showing failed and the window closed itself.
     bool startUpFailed() const { return startUpFailed_; }
 
+    // Ends the program without a question, as SIGINT and SIGTERM ask: the modal windows and
+    // boxes open over the frame are closed first (each as its Esc does), then the child window
+    // is destroyed — a run in progress is cancelled and waited for, as its cancel does — and
+    // the main window closes.
+    void encerrar();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

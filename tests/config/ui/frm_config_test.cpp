@@ -68,7 +68,7 @@ protected:
     }
     void TearDown() override { settleEvents(); }
 
-    void exec(const std::string& sql) { tavu_.db().execute(sql); }
+    void exec(const std::string& sql, const db::Params& params = {}) { tavu_.db().execute(sql, params); }
     std::string stored(const std::string& sql) {
         const db::DataSet rows = tavu_.db().query(sql);
         std::string out;
@@ -96,6 +96,27 @@ protected:
         ASSERT_NE(editor, nullptr);
         editor->setText(text);
         pressKey(editor, Qt::Key_Return);
+    }
+
+    // "&Inserir" and the form filled for a person of the given type (its index in the list),
+    // all but CRC and OAB.
+    static void preencheResponsavel(TFrmConfig& window, int tipo, const char* nome) {
+        window.findChild<QPushButton*>("btnInserir")->click();
+        settleEvents();
+        window.findChild<QComboBox*>("cbTipoResp")->setCurrentIndex(tipo);
+        for (auto [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"edCPF", "123.456.789-00"}, {"edNome", nome}, {"edCargo", "CONTADORA"},
+                 {"edEmail", "ana@go.gov.br"}, {"edEndereco", "RUA 1"}, {"edNumero", "10"}, {"edBairro", "CENTRO"},
+                 {"edCEP", "75000-000"}, {"edMunicipio", "SANTA LUZIA"}, {"edDDD", "62"}, {"edFone", "3333-0000"}}) {
+            auto* edit = window.findChild<QLineEdit*>(name);
+            edit->setText(text);
+            emit edit->textEdited(text);
+        }
+        window.findChild<QDateEdit*>("edDataInicio")->setDate(QDate(2017, 1, 1));
+        window.findChild<QDateEdit*>("edDataFim")->setDate(QDate(2020, 12, 31));
+        window.findChild<QComboBox*>("cbEscolaridade")->setCurrentIndex(5);
+        window.findChild<QComboBox*>("cbProvimento")->setCurrentIndex(0);
+        window.findChild<QComboBox*>("cbEstado")->setCurrentIndex(8);  // GO
     }
 
     test::RecordingMessenger messenger_;
@@ -181,6 +202,32 @@ TEST_F(FrmConfigTest, TheMunicipalityChosenIsSavedWhenTheWindowCloses) {
     EXPECT_EQ(stored("select cod_munic from cadcli"), "0988\n");
 }
 
+TEST_F(FrmConfigTest, ConfigurarAutomaticoTwiceGivesEachAccountItsOwnSubtypeOnce) {
+    // The prefeitura's consignations, each with a commitment on an expense line of its own.
+    std::int64_t n = 0;
+    for (const char* balco : {"218810101", "218810102", "218810104", "218810108", "218810199", "218810103"}) {
+        ++n;
+        exec("insert into extra (empresa, extra, balco, balco_tce) values (1, ?, '218800', ?)", {n, std::string(balco)});
+        exec("insert into desdis (ficha, empresa, poder, orgao, unidade, extra, ficha_extra) values (?, 1, '01', '01', "
+             "'001', 'N', ?)",
+             {100 + n, n});
+        exec("insert into despes (pkemp, ficha, vadem) values (?, ?, 10)", {100 + n, 100 + n});
+    }
+    auto window = openWindow();
+    auto* grid = window->findChild<QTableView*>("grdExtra");
+    ASSERT_EQ(grid->model()->rowCount(), 6);
+    const std::string esperado =
+        "1|01|002|001\n2|01|001|001\n3|01|003|001\n4|01|004|001\n5|01|005|000\n6|01|006|000\n";
+    for (int vez = 0; vez < 2; ++vez) {
+        window->findChild<QPushButton*>("btnConfigurarAutomatico")->click();
+        settleEvents();
+        EXPECT_EQ(stored("select extra, tipo_tce, subtipo_tce, seq_tce from extra order by extra"), esperado);
+        EXPECT_EQ(messenger_.shown.back().text, "Configuração Automática efetuada com sucesso!!!");
+    }
+    EXPECT_EQ(messenger_.shown.size(), 2u);
+    EXPECT_EQ(grid->model()->index(5, 5).data().toString(), "006");
+}
+
 TEST_F(FrmConfigTest, AResponsiblePersonIsCheckedAndSavedFromTheForm) {
     auto window = openWindow();
     auto* paginas = window->findChild<QTabWidget*>("pcResponsaveis");
@@ -188,25 +235,10 @@ TEST_F(FrmConfigTest, AResponsiblePersonIsCheckedAndSavedFromTheForm) {
     auto* nome = window->findChild<QLineEdit*>("edNome");
     EXPECT_FALSE(nome->isEnabled());
 
-    window->findChild<QPushButton*>("btnInserir")->click();
-    settleEvents();
+    preencheResponsavel(*window, 3, "ANA D'ARC");  // 4 - Contador
     EXPECT_EQ(paginas->currentIndex(), 0);
     EXPECT_TRUE(nome->isEnabled());
     EXPECT_FALSE(window->findChild<QLineEdit*>("edCodigo")->isEnabled());
-    window->findChild<QComboBox*>("cbTipoResp")->setCurrentIndex(3);  // 4 - Contador
-    for (auto [name, text] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"edCPF", "123.456.789-00"}, {"edNome", "ANA D'ARC"}, {"edCargo", "CONTADORA"},
-             {"edEmail", "ana@go.gov.br"}, {"edEndereco", "RUA 1"}, {"edNumero", "10"}, {"edBairro", "CENTRO"},
-             {"edCEP", "75000-000"}, {"edMunicipio", "SANTA LUZIA"}, {"edDDD", "62"}, {"edFone", "3333-0000"}}) {
-        auto* edit = window->findChild<QLineEdit*>(name);
-        edit->setText(text);
-        emit edit->textEdited(text);
-    }
-    window->findChild<QDateEdit*>("edDataInicio")->setDate(QDate(2017, 1, 1));
-    window->findChild<QDateEdit*>("edDataFim")->setDate(QDate(2020, 12, 31));
-    window->findChild<QComboBox*>("cbEscolaridade")->setCurrentIndex(5);
-    window->findChild<QComboBox*>("cbProvimento")->setCurrentIndex(0);
-    window->findChild<QComboBox*>("cbEstado")->setCurrentIndex(8);  // GO
     window->findChild<QCheckBox*>("chkRespLiq")->setChecked(true);
 
     window->findChild<QPushButton*>("btnConfirmar")->click();
@@ -229,6 +261,23 @@ TEST_F(FrmConfigTest, AResponsiblePersonIsCheckedAndSavedFromTheForm) {
     EXPECT_EQ(paginas->currentIndex(), 1);
     EXPECT_FALSE(nome->isEnabled());
     EXPECT_EQ(window->findChild<QTableView*>("grdResp")->model()->rowCount(), 1);
+}
+
+TEST_F(FrmConfigTest, ANewPersonTakesTheEntitysHighestCodePlusOne) {
+    for (std::int64_t codigo : {1, 2, 7}) {
+        exec("insert into responsaveis (empresa, codigo, nome) values (1, ?, ?)",
+             {codigo, "P" + std::to_string(codigo)});
+    }
+    auto window = openWindow();
+    for (const char* nome : {"ANA", "BIA"}) {
+        preencheResponsavel(*window, 4, nome);  // 5 - Controle Interno
+        window->findChild<QPushButton*>("btnConfirmar")->click();
+        settleEvents();
+        EXPECT_EQ(messenger_.shown.back().text, "Registro gravado com Sucesso!!!");
+    }
+    EXPECT_EQ(stored("select codigo, nome from responsaveis order by codigo"),
+              "1|P1\n2|P2\n7|P7\n8|ANA\n9|BIA\n");
+    EXPECT_EQ(window->findChild<QTableView*>("grdResp")->model()->rowCount(), 5);
 }
 
 }  // namespace

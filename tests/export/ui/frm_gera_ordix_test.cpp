@@ -22,16 +22,22 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <signal.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
+#include "app/ui/desktop_signals.h"
 #include "app/ui/frm_principal_ordixgo.h"
 #include "app/ui/header_band.h"
 #include "db/paths.h"
 #include "db/tdm.h"
 #include "demo.h"
+#include "export/engine/folder_lock.h"
 #include "export/engine/last_generation.h"
 #include "export/engine/test_layout.h"
 #include "export/generator_table.h"
@@ -469,6 +475,82 @@ TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
     ASSERT_NE(principal.childWindow(), nullptr);
     EXPECT_FALSE(qobject_cast<TFrmGeraOrdix*>(principal.childWindow())->running());
     EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+}
+
+// The desktop program wired as runDesktop wires it, a run reading slowly, and the signal sent
+// to the process: the run is cancelled as its cancel does, and the program ends. It runs in a
+// process of its own, where the signal reaches whichever thread does not block it; it exits
+// 130 when everything ended as it should, and otherwise says what did not.
+[[noreturn]] void sinalDuranteUmaExecucao(int sinal) {
+    // Only threads started after the signals' piece leave the signals to it.
+    if (std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator{}) != 1) {
+        std::fprintf(stderr, "threads before the signals' piece: the test cannot tell\n");
+        std::_Exit(1);
+    }
+    cli::Interrupcao sinais;
+    std::string falha;
+    {
+        test::TavuInstallation tavu;
+        const fs::path saida = tavu.folder() / "saida";
+        fs::create_directories(saida);
+        tavu.db().execute("insert into cadcli (mexer, est, cod_munic) values ('2018', 'GO', '52001')");
+        tavu.db().execute("insert into tabempresa (empresa, nome, tipo, codaudesp) values (1, 'prefeitura', 1, 101)");
+        tavu.db().execute("create sequence g_libera");
+        tavu.db().execute(kLeituraDemorada);
+        db::TDM dm(tavu.iniFile());
+        dm.startUp();
+        test::RecordingMessenger messenger;
+        FakeSession session;
+        ShellWindows windows;
+        windows.gerarTxt = [&dm] {
+            auto* w = new TFrmGeraOrdix(dm);
+            w->setGeradores({{"LLL", &geradorQueLeDevagar, &test::kLayoutDeTeste}});
+            return w;
+        };
+        TFrmPrincipalORDIXGO principal(session, windows);
+        const FimPorSinal fimPorSinal(sinais, principal);
+        principal.show();
+        settleEvents();
+        principal.findChild<QAbstractButton*>("btnGerarTXT")->click();
+        settleEvents();
+        auto* geracao = qobject_cast<TFrmGeraOrdix*>(principal.childWindow());
+        geracao->findChild<QComboBox*>("cbTipo")->setCurrentIndex(1);
+        geracao->findChild<QComboBox*>("cbMes")->setCurrentIndex(2);
+        geracao->findChild<QComboBox*>("cbEntidade")->setCurrentIndex(0);
+        geracao->findChild<QLineEdit*>("edCaminho")->setText(QString::fromStdString(db::utf8FromPath(saida)));
+        geracao->findChild<QAbstractButton*>("btnConfirmar")->click();
+        // Its file is created: its query reads until it is cancelled.
+        if (!processEventsUntil([&] { return fs::exists(saida / "LLL.TXT"); })) falha += "the run did not start; ";
+
+        QTimer limite;  // a program that ignores the signal fails the test instead of hanging it
+        limite.setSingleShot(true);
+        QObject::connect(&limite, &QTimer::timeout, [&falha] {
+            falha += "the program did not end; ";
+            QCoreApplication::exit();
+        });
+        limite.start(std::chrono::minutes(1));
+        ::kill(::getpid(), sinal);
+        QApplication::exec();  // until the main window closes
+        if (principal.isVisible() || principal.childWindow()) falha += "the windows are still there; ";
+        if (!messenger.shown.empty()) falha += "a box was shown: " + messenger.shown[0].text + "; ";
+        if (fs::exists(saida / "NORVA_MENSAL_1_03.zip")) falha += "an archive was made; ";
+        if (!exporter::FolderLock(saida).obtido()) falha += "the folder is still locked; ";
+        tavu.db().execute("set generator g_libera to 1");  // a query left reading would hang the engine
+    }
+    if (!sinais.interrompido()) falha += "the signal was not taken; ";
+    if (!falha.empty()) {
+        std::fprintf(stderr, "%s\n", falha.c_str());
+        std::_Exit(1);
+    }
+    std::_Exit(cli::kSaidaInterrompida);
+}
+
+TEST(FimPorSinalDeathTest, SigtermOrSigintDuringARunCancelsItAndEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no thread of other tests
+    for (int sinal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sinal);
+        EXPECT_EXIT(sinalDuranteUmaExecucao(sinal), ::testing::ExitedWithCode(cli::kSaidaInterrompida), "");
+    }
 }
 
 TEST_F(GenerationWindowTest, ThePrintedLogNamesTheRunThatProducedItNotTheCurrentChoices) {
