@@ -1,16 +1,11 @@
 #include "export/verification.h"
 
-#include <zip.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <memory>
 #include <optional>
 
 #include "base/date.h"
 #include "base/utf8.h"
-#include "db/paths.h"
+#include "export/delivery_files.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -43,19 +38,6 @@ bool ehControle(unsigned char b) { return b < 0x20 || b == 0x7F; }
 
 // The five bytes Windows-1252 leaves without a character.
 bool semCaractere(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
-
-// Bytes of a court file as a reader sees them: Windows-1252, control bytes as <0D>.
-std::string legivel(std::string_view bytes) {
-    std::string out;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (ehControle(b) || semCaractere(b))
-            out += "<" + hex(b) + ">";
-        else
-            out += cp1252ToUtf8(std::string_view(&c, 1));
-    }
-    return out;
-}
 
 std::string seisDigitos(int n) {
     std::string t = std::to_string(n);
@@ -268,75 +250,19 @@ std::string_view nomeBase(std::string_view nome) {
     return barra == std::string_view::npos ? nome : nome.substr(barra + 1);
 }
 
-bool temExtensaoTxt(std::string_view nome) {
-    return nome.size() > kExtensao.size() && maiusculas(nome.substr(nome.size() - kExtensao.size())) == kExtensao;
-}
-
-std::string leArquivo(const fs::path& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
-    if (!in) throw ErroDeVerificacao("não foi possível abrir " + db::utf8FromPath(caminho));
-    std::string conteudo{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) throw ErroDeVerificacao("não foi possível ler " + db::utf8FromPath(caminho));
-    return conteudo;
-}
-
-std::vector<ArquivoVerificado> verificaPasta(const fs::path& pasta, std::span<const LayoutArquivo* const> layouts) {
-    std::vector<fs::path> arquivos;
-    std::error_code erro;
-    for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
-        std::error_code tipo;
-        if (it->is_regular_file(tipo) && temExtensaoTxt(db::utf8FromPath(it->path().filename())))
-            arquivos.push_back(it->path());
-    }
-    if (erro) throw ErroDeVerificacao("não foi possível ler a pasta " + db::utf8FromPath(pasta) + ": " + erro.message());
-    if (arquivos.empty())
-        throw ErroDeVerificacao("a pasta " + db::utf8FromPath(pasta) + " não tem arquivos .txt para verificar");
-    std::sort(arquivos.begin(), arquivos.end());
-    std::vector<ArquivoVerificado> resultado;
-    for (const fs::path& arquivo : arquivos)
-        resultado.push_back(verificaArquivo(db::utf8FromPath(arquivo.filename()), leArquivo(arquivo), layouts));
-    return resultado;
-}
-
-struct Descarta {
-    void operator()(zip_t* za) const { zip_discard(za); }  // closes without writing anything
-};
-struct FechaEntrada {
-    void operator()(zip_file_t* f) const { zip_fclose(f); }
-};
-
-std::vector<ArquivoVerificado> verificaZip(const fs::path& caminho, std::span<const LayoutArquivo* const> layouts) {
-    const std::string nomeDoZip = db::utf8FromPath(caminho);
-    int codigo = 0;
-    std::unique_ptr<zip_t, Descarta> za(zip_open(nomeDoZip.c_str(), ZIP_RDONLY, &codigo));
-    if (!za) {
-        zip_error_t erro;
-        zip_error_init_with_code(&erro, codigo);
-        const std::string texto = zip_error_strerror(&erro);
-        zip_error_fini(&erro);
-        throw ErroDeVerificacao("não foi possível abrir o arquivo ZIP " + nomeDoZip + ": " + texto);
-    }
-    std::vector<ArquivoVerificado> resultado;
-    const zip_int64_t entradas = zip_get_num_entries(za.get(), 0);
-    for (zip_int64_t i = 0; i < entradas; ++i) {
-        const auto indice = static_cast<zip_uint64_t>(i);
-        zip_stat_t st;
-        if (zip_stat_index(za.get(), indice, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME) || !(st.valid & ZIP_STAT_SIZE))
-            throw ErroDeVerificacao(nomeDoZip + ": " + zip_error_strerror(zip_get_error(za.get())));
-        const std::string nome = st.name;
-        if (!nome.empty() && nome.back() == '/') continue;  // a folder
-        std::unique_ptr<zip_file_t, FechaEntrada> entrada(zip_fopen_index(za.get(), indice, 0));
-        if (!entrada) throw ErroDeVerificacao(nomeDoZip + ": " + nome + ": " + zip_error_strerror(zip_get_error(za.get())));
-        std::string conteudo(static_cast<std::size_t>(st.size), '\0');
-        if (zip_fread(entrada.get(), conteudo.data(), st.size) != static_cast<zip_int64_t>(st.size))
-            throw ErroDeVerificacao(nomeDoZip + ": " + nome + ": " + zip_error_strerror(zip_file_get_error(entrada.get())));
-        resultado.push_back(verificaArquivo(nome, conteudo, layouts));
-    }
-    if (resultado.empty()) throw ErroDeVerificacao("o arquivo ZIP " + nomeDoZip + " não tem arquivos para verificar");
-    return resultado;
-}
-
 }  // namespace
+
+std::string legivel(std::string_view bytes) {
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (ehControle(b) || semCaractere(b))
+            out += "<" + hex(b) + ">";
+        else
+            out += cp1252ToUtf8(std::string_view(&c, 1));
+    }
+    return out;
+}
 
 std::string textoDoProblema(const Problema& p) {
     std::string texto;
@@ -390,12 +316,10 @@ ArquivoVerificado verificaArquivo(std::string_view nome, std::string_view conteu
 }
 
 std::vector<ArquivoVerificado> verificaCaminho(const fs::path& caminho, std::span<const LayoutArquivo* const> layouts) {
-    std::error_code erro;
-    const fs::file_status status = fs::status(caminho, erro);
-    if (!fs::exists(status)) throw ErroDeVerificacao("caminho não encontrado: " + db::utf8FromPath(caminho));
-    if (fs::is_directory(status)) return verificaPasta(caminho, layouts);
-    if (maiusculas(db::utf8FromPath(caminho.extension())) == ".ZIP") return verificaZip(caminho, layouts);
-    return {verificaArquivo(db::utf8FromPath(caminho.filename()), leArquivo(caminho), layouts)};
+    std::vector<ArquivoVerificado> resultado;
+    for (const ArquivoDaEntrega& arquivo : leEntrega(caminho))
+        resultado.push_back(verificaArquivo(arquivo.nome, arquivo.conteudo, layouts));
+    return resultado;
 }
 
 }  // namespace lurpa::exporter
