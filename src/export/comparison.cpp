@@ -105,7 +105,10 @@ std::vector<CampoAlterado> camposAlterados(const Linha& antes, const Linha& depo
 
 RegistroComparado registro(Mudanca m, const Linha* antes, const Linha* depois) {
     const Linha& l = depois ? *depois : *antes;
-    RegistroComparado r{m, std::string(l.texto.substr(0, kLarguraTipo)), chaveDe(l)};
+    RegistroComparado r;
+    r.mudanca = m;
+    r.tipo = std::string(l.texto.substr(0, kLarguraTipo));
+    r.chave = chaveDe(l);
     r.linhaAntes = antes ? antes->numero : 0;
     r.linhaDepois = depois ? depois->numero : 0;
     if (m == Mudanca::Alterado)
@@ -215,6 +218,17 @@ void exigeMesmaEntrega(const std::vector<ArquivoDaEntrega>& antes, const std::ve
                                     lista(d.periodos));
 }
 
+// A file as one side has it: included (only after), excluded (only before), or the start of
+// a comparison.
+ArquivoComparado soDeUmLado(const ArquivoDaEntrega& a, SituacaoDoArquivo situacao) {
+    ArquivoComparado c;
+    c.nome = std::string(nomeBase(a.nome));
+    c.situacao = situacao;
+    if (situacao == SituacaoDoArquivo::Excluido) c.linhasAntes = contaLinhas(a.conteudo);
+    if (situacao == SituacaoDoArquivo::Incluido) c.linhasDepois = contaLinhas(a.conteudo);
+    return c;
+}
+
 // The layout both versions of a file are read on: the first of its name's that the other
 // name also has.
 const LayoutArquivo* layoutComum(std::string_view antes, std::string_view depois,
@@ -227,8 +241,9 @@ const LayoutArquivo* layoutComum(std::string_view antes, std::string_view depois
 
 ArquivoComparado comparaArquivo(const ArquivoDaEntrega& antes, const ArquivoDaEntrega& depois,
                                 std::span<const LayoutArquivo* const> layouts) {
-    ArquivoComparado c{std::string(nomeBase(depois.nome)), SituacaoDoArquivo::Igual, contaLinhas(antes.conteudo),
-                       contaLinhas(depois.conteudo)};
+    ArquivoComparado c = soDeUmLado(depois, SituacaoDoArquivo::Igual);
+    c.linhasAntes = contaLinhas(antes.conteudo);
+    c.linhasDepois = contaLinhas(depois.conteudo);
     if (antes.conteudo == depois.conteudo) return c;
     c.situacao = SituacaoDoArquivo::Alterado;
     const LayoutArquivo* layout = layoutComum(antes.nome, depois.nome, layouts);
@@ -236,11 +251,6 @@ ArquivoComparado comparaArquivo(const ArquivoDaEntrega& antes, const ArquivoDaEn
     return c;
 }
 
-ArquivoComparado soDeUmLado(const ArquivoDaEntrega& a, SituacaoDoArquivo situacao) {
-    const int linhas = contaLinhas(a.conteudo);
-    return {std::string(nomeBase(a.nome)), situacao, situacao == SituacaoDoArquivo::Excluido ? linhas : 0,
-            situacao == SituacaoDoArquivo::Incluido ? linhas : 0};
-}
 
 std::string plural(int n, std::string_view singular, std::string_view plural) {
     return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);

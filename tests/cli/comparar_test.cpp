@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 
+#include "cli/options.h"
 #include "db/paths.h"
 #include "export/comparison.h"
 #include "export/engine/test_layout.h"
