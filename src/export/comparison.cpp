@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "export/verification.h"
+#include "export/engine/file_names.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -14,19 +15,6 @@ namespace {
 constexpr std::string_view kTrailer = "99";
 constexpr std::string_view kLinhaInteira = "Linha";
 constexpr std::string_view kSufixoPlanejamento = "_LOA";
-
-std::string maiusculas(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
-std::string_view nomeBase(std::string_view nome) {
-    const std::size_t barra = nome.find_last_of("/\\");
-    return barra == std::string_view::npos ? nome : nome.substr(barra + 1);
-}
 
 // A field's text as the reports show it: readable, without the blanks that pad it on the right.
 std::string mostra(std::string_view bytes) {
@@ -250,7 +238,6 @@ ArquivoComparado comparaArquivo(const ArquivoDaEntrega& antes, const ArquivoDaEn
     c.registros = comparaRegistros(leRegistros(antes.conteudo, layout), leRegistros(depois.conteudo, layout));
     return c;
 }
-
 
 std::string plural(int n, std::string_view singular, std::string_view plural) {
     return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);

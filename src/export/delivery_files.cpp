@@ -8,18 +8,14 @@
 #include <memory>
 
 #include "db/paths.h"
+#include "export/engine/file_names.h"
 
 namespace lurpa::exporter {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kExtensao = ".txt";
-
-bool mesmaLetra(char a, char b) {
-    const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return minuscula(a) == minuscula(b);
-}
+constexpr std::string_view kExtensao = ".TXT";
 
 std::string leArquivo(const fs::path& caminho) {
     std::ifstream in(caminho, std::ios::binary);
@@ -86,9 +82,7 @@ std::vector<ArquivoDaEntrega> leZip(const fs::path& caminho) {
 }  // namespace
 
 bool temExtensaoTxt(std::string_view nome) {
-    return nome.size() > kExtensao.size() &&
-           std::equal(kExtensao.begin(), kExtensao.end(), nome.end() - static_cast<std::ptrdiff_t>(kExtensao.size()),
-                      mesmaLetra);
+    return nome.size() > kExtensao.size() && maiusculas(nome.substr(nome.size() - kExtensao.size())) == kExtensao;
 }
 
 std::vector<ArquivoDaEntrega> leEntrega(const fs::path& caminho) {
@@ -96,8 +90,7 @@ std::vector<ArquivoDaEntrega> leEntrega(const fs::path& caminho) {
     const fs::file_status status = fs::status(caminho, erro);
     if (!fs::exists(status)) throw ErroDeLeitura("caminho não encontrado: " + db::utf8FromPath(caminho));
     if (fs::is_directory(status)) return lePasta(caminho);
-    std::string extensao = db::utf8FromPath(caminho.extension());
-    if (extensao.size() == 4 && std::equal(extensao.begin(), extensao.end(), ".zip", mesmaLetra)) return leZip(caminho);
+    if (maiusculas(db::utf8FromPath(caminho.extension())) == ".ZIP") return leZip(caminho);
     return {{db::utf8FromPath(caminho.filename()), leArquivo(caminho)}};
 }
 

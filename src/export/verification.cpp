@@ -6,6 +6,7 @@
 #include "base/date.h"
 #include "base/utf8.h"
 #include "export/delivery_files.h"
+#include "export/engine/file_names.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -20,14 +21,6 @@ constexpr std::string_view kCampoSequencial = "Sequencial";
 
 bool ehDigito(char c) { return c >= '0' && c <= '9'; }
 bool soDigitos(std::string_view t) { return std::all_of(t.begin(), t.end(), ehDigito); }
-
-std::string maiusculas(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
 
 std::string hex(unsigned char b) {
     constexpr char kDigitos[] = "0123456789ABCDEF";
@@ -244,11 +237,6 @@ private:
         }
     }
 };
-
-std::string_view nomeBase(std::string_view nome) {
-    const std::size_t barra = nome.find_last_of("/\\");
-    return barra == std::string_view::npos ? nome : nome.substr(barra + 1);
-}
 
 }  // namespace
 

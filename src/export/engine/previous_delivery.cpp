@@ -4,19 +4,12 @@
 #include <string>
 
 #include "db/paths.h"
+#include "export/engine/file_names.h"
 
 namespace lurpa::exporter {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string maiusculas(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
 
 // The month and year digits the files of a kind carry after their code: "0318", or the
 // year's "18" for the planning files.
