@@ -202,17 +202,19 @@ TEST_F(CompararCli, WritesOneCsvLinePerChangedFieldRecordAndFile) {
                                                 {"EMP0318.txt", kEmp}});
     const fs::path csv = dir_.path() / "mudancas.csv";
     EXPECT_EQ(comparar({antes, depois, "--csv", db::utf8FromPath(csv)}), 1) << erros_;
-    const std::string lqd10 = "10" + std::string(19, '0') + std::string(21, '0') + "000007" + std::string(8, '0') +
-                              "000002" + std::string(8, '0') + "0" + "0000000030,00";
+    // An excluded record's text: its line without the line number and the blanks at the end.
+    const auto texto = [](const Reg& r) {
+        const std::string linha = arquivo("LQD", {r}).substr(0, static_cast<std::size_t>(mensal("LQD").largura - 6));
+        return linha.substr(0, linha.find_last_not_of(' ') + 1);
+    };
     EXPECT_EQ(le(csv),
               "arquivo;mudança;registro;chave;linha antes;linha depois;campo;antes;depois\r\n"
               "EMP0318.txt;arquivo incluído\r\n"
               "LQD0318.txt;linhas;;;;;;5;3\r\n"
               "LQD0318.txt;registro excluído;10;\"Número do Empenho \"\"000007\"\"; Número da Liquidação "
-              "\"\"000002\"\"\";3;;;" + lqd10 + ";\r\n"
+              "\"\"000002\"\"\";3;;;" + texto(liquidacao("10", "2")) + ";\r\n"
               "LQD0318.txt;registro excluído;11;\"Número do Empenho \"\"000007\"\"; Número da Liquidação "
-              "\"\"000002\"\"; Fonte de Recursos \"\"000000\"\"\";4;;;" +
-                  lqd10.substr(0, 76) + "000000" + "0000000030,00;\r\n"
+              "\"\"000002\"\"; Fonte de Recursos \"\"000000\"\"\";4;;;" + texto(liquidacao("11", "2")) + ";\r\n"
               "REC0318.txt;campo alterado;10;\"Código do Órgão \"\"01\"\"; Código da Unidade \"\"02\"\"; Rubrica da "
               "Receita \"\"111250012\"\"\";2;2;Valor Arrecadado no Mês;0000000200,00;0000000250,00\r\n");
 }
@@ -227,7 +229,7 @@ TEST_F(CompararCli, BadUseAndUnreadablePathsExitWithTwo) {
     const std::string rec = pasta("antes", {{"REC0318.txt", kRec}});
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {rec}, {rec, rec, rec}, {rec, rec, "--csv"}, {rec, rec, "--todos"}}) {
-        EXPECT_THROW(comparar(args), UsageError) << args.size();
+        EXPECT_THROW(cli::comparar(args), UsageError) << args.size();  // cli.cpp prints the usage
     }
     EXPECT_EQ(comparar({rec, db::utf8FromPath(dir_.path() / "nada")}), 2);
     EXPECT_NE(erros_.find("caminho não encontrado"), std::string::npos) << erros_;
