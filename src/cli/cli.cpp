@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/anexo.h"
+#include "cli/comparar.h"
 #include "cli/configuracao.h"
 #include "cli/gerar.h"
 #include "cli/info.h"
@@ -25,6 +26,8 @@ constexpr const char* kUsage =
     "                   [--sem-zip] [--relatorio-erros ARQUIVO.pdf] [--ini ARQUIVO]\n"
     "                                        gera os arquivos do Tribunal\n"
     "     lurpago verificar CAMINHO          confere os arquivos (TXT, pasta ou ZIP) antes da entrega\n"
+    "     lurpago comparar ANTES DEPOIS [--csv ARQUIVO]\n"
+    "                                        o que mudou entre duas entregas do mesmo mês\n"
     "     lurpago renumerar --mes MM --entidade N [--ini ARQUIVO]\n"
     "                                        numera os lançamentos contábeis do mês (Acerto Seq.Contábil)\n"
     "     lurpago configuracao listar|pendencias [--entidade N] [--ini ARQUIVO]\n"
@@ -44,6 +47,7 @@ const std::array kSubcomandos{
     Subcomando{"info", &info, &kUsoDoInfo},
     Subcomando{"gerar", &gerar, &kUsoDoGerar},
     Subcomando{"verificar", &verificar, &kUsoDoVerificar},
+    Subcomando{"comparar", &comparar, &kUsoDoComparar},
     Subcomando{"renumerar", &renumerar, &kUsoDoRenumerar},
     Subcomando{"configuracao", &configuracao, &kUsoDaConfiguracao},
     Subcomando{"anexo", &anexo, &kUsoDoAnexo},

@@ -6,6 +6,7 @@
 #include "cli/options.h"
 #include "db/paths.h"
 #include "export/generator_table.h"
+#include "export/delivery_files.h"
 #include "export/verification.h"
 
 namespace lurpa::cli {
@@ -52,7 +53,7 @@ int verificar(const std::vector<std::string>& args) {
     std::vector<exporter::ArquivoVerificado> arquivos;
     try {
         arquivos = exporter::verificaCaminho(db::pathFromUtf8(*caminho), layouts);
-    } catch (const exporter::ErroDeVerificacao& e) {
+    } catch (const exporter::ErroDeLeitura& e) {
         std::cerr << "lurpago verificar: " << e.what() << '\n';
         return 2;
     }

@@ -13,7 +13,9 @@
 #include "base/os_error.h"
 #include "base/utf8.h"
 #include "db/paths.h"
+#include "export/delivery_files.h"
 #include "export/engine/archive.h"
+#include "export/engine/file_names.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -29,14 +31,6 @@ constexpr std::string_view kCampoSequencial = "Sequencial";
 bool ehDigito(char c) { return c >= '0' && c <= '9'; }
 bool soDigitos(std::string_view t) { return std::all_of(t.begin(), t.end(), ehDigito); }
 
-std::string maiusculas(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
 std::string hex(unsigned char b) {
     constexpr char kDigitos[] = "0123456789ABCDEF";
     return {kDigitos[b >> 4], kDigitos[b & 0x0F]};
@@ -46,19 +40,6 @@ bool ehControle(unsigned char b) { return b < 0x20 || b == 0x7F; }
 
 // The five bytes Windows-1252 leaves without a character.
 bool semCaractere(unsigned char b) { return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D; }
-
-// Bytes of a court file as a reader sees them: Windows-1252, control bytes as <0D>.
-std::string legivel(std::string_view bytes) {
-    std::string out;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (ehControle(b) || semCaractere(b))
-            out += "<" + hex(b) + ">";
-        else
-            out += cp1252ToUtf8(std::string_view(&c, 1));
-    }
-    return out;
-}
 
 std::string seisDigitos(int n) {
     std::string t = std::to_string(n);
@@ -319,15 +300,6 @@ private:
     }
 };
 
-std::string_view nomeBase(std::string_view nome) {
-    const std::size_t barra = nome.find_last_of("/\\");
-    return barra == std::string_view::npos ? nome : nome.substr(barra + 1);
-}
-
-bool temExtensaoTxt(std::string_view nome) {
-    return nome.size() > kExtensao.size() && maiusculas(nome.substr(nome.size() - kExtensao.size())) == kExtensao;
-}
-
 // A court file that cannot be read is a problem of that file, not the end of the check.
 ArquivoVerificado ilegivel(std::string_view nome, const std::string& motivo) {
     ArquivoVerificado a;
@@ -335,14 +307,6 @@ ArquivoVerificado ilegivel(std::string_view nome, const std::string& motivo) {
     a.problemas.push_back({0, 0, {}, "não foi possível ler o arquivo: " + motivo, {}});
     a.totalDeProblemas = 1;
     return a;
-}
-
-// The largest court file: its widest line, CR LF included, on every line the six digits of
-// the line number can count. A size above it is no court file, whatever the name says.
-std::uint64_t maiorArquivoPossivel(std::span<const LayoutArquivo* const> layouts) {
-    int largura = 0;
-    for (const LayoutArquivo* l : layouts) largura = std::max(largura, l->largura);
-    return static_cast<std::uint64_t>(largura + 2) * 999'999u;
 }
 
 std::optional<ArquivoVerificado> grandeDemais(std::string_view nome, std::uint64_t tamanho,
@@ -420,9 +384,9 @@ std::vector<ArquivoVerificado> verificaPasta(const fs::path& pasta, std::span<co
     for (fs::directory_iterator it(pasta, erro), fim; !erro && it != fim; it.increment(erro)) {
         if (temExtensaoTxt(db::utf8FromPath(it->path().filename()))) arquivos.push_back(it->path());
     }
-    if (erro) throw ErroDeVerificacao("não foi possível ler a pasta " + db::utf8FromPath(pasta) + ": " + erro.message());
+    if (erro) throw ErroDeLeitura("não foi possível ler a pasta " + db::utf8FromPath(pasta) + ": " + erro.message());
     if (arquivos.empty())
-        throw ErroDeVerificacao("a pasta " + db::utf8FromPath(pasta) + " não tem arquivos .txt para verificar");
+        throw ErroDeLeitura("a pasta " + db::utf8FromPath(pasta) + " não tem arquivos .txt para verificar");
     std::sort(arquivos.begin(), arquivos.end());
     std::vector<ArquivoVerificado> resultado;
     for (const fs::path& arquivo : arquivos) {
@@ -453,14 +417,26 @@ std::vector<ArquivoVerificado> verificaZip(const fs::path& caminho, std::span<co
             }
         });
     } catch (const ErroDoZip& e) {
-        throw ErroDeVerificacao(e.what());
+        throw ErroDeLeitura(e.what());
     }
     if (resultado.empty())
-        throw ErroDeVerificacao("o arquivo ZIP " + db::utf8FromPath(caminho) + " não tem arquivos para verificar");
+        throw ErroDeLeitura("o arquivo ZIP " + db::utf8FromPath(caminho) + " não tem arquivos para verificar");
     return resultado;
 }
 
 }  // namespace
+
+std::string legivel(std::string_view bytes) {
+    std::string out;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (ehControle(b) || semCaractere(b))
+            out += "<" + hex(b) + ">";
+        else
+            out += cp1252ToUtf8(std::string_view(&c, 1));
+    }
+    return out;
+}
 
 std::string textoDoProblema(const Problema& p) {
     std::string texto;
@@ -516,13 +492,13 @@ ArquivoVerificado verificaArquivo(std::string_view nome, std::string_view conteu
 std::vector<ArquivoVerificado> verificaCaminho(const fs::path& caminho, std::span<const LayoutArquivo* const> layouts) {
     std::error_code erro;
     const fs::file_status status = fs::status(caminho, erro);
-    if (!fs::exists(status)) throw ErroDeVerificacao("caminho não encontrado: " + db::utf8FromPath(caminho));
+    if (!fs::exists(status)) throw ErroDeLeitura("caminho não encontrado: " + db::utf8FromPath(caminho));
     if (fs::is_directory(status)) return verificaPasta(caminho, layouts);
     if (maiusculas(db::utf8FromPath(caminho.extension())) == ".ZIP") return verificaZip(caminho, layouts);
     try {
         return {verificaNoDisco(caminho, layouts)};
     } catch (const std::system_error& e) {
-        throw ErroDeVerificacao("não foi possível ler " + db::utf8FromPath(caminho) + ": " + e.code().message());
+        throw ErroDeLeitura("não foi possível ler " + db::utf8FromPath(caminho) + ": " + e.code().message());
     }
 }
 

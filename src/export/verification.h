@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +27,10 @@ struct Problema {
 
     friend bool operator==(const Problema&, const Problema&) = default;
 };
+
+// Bytes of a court file as a reader sees them: Windows-1252 as UTF-8, control bytes and the
+// bytes without a character as <0D>.
+std::string legivel(std::string_view bytes);
 
 // `linha 4, posição 52, campo "Valor Transferido": DESCRIÇÃO; encontrado "00000012,3A"`.
 std::string textoDoProblema(const Problema& p);
@@ -53,14 +56,8 @@ std::vector<const LayoutArquivo*> layoutsDoNome(std::string_view nome, std::span
 ArquivoVerificado verificaArquivo(std::string_view nome, std::string_view conteudo,
                                   std::span<const LayoutArquivo* const> layouts);
 
-// A path that cannot be checked: missing, unreadable, or holding no court file.
-class ErroDeVerificacao : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Checks a court file, the ".txt" files of a folder (by name), or every file of a ZIP
-// archive (in the archive's order). Throws ErroDeVerificacao.
+// archive (in the archive's order). Throws ErroDeLeitura (export/delivery_files.h).
 std::vector<ArquivoVerificado> verificaCaminho(const std::filesystem::path& caminho,
                                                std::span<const LayoutArquivo* const> layouts);
 

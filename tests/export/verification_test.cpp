@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 
+#include "export/delivery_files.h"
 #include "export/generator_table.h"
 #include "support/demo_delivery.h"
 #include "support/temp_dir.h"
@@ -217,7 +218,7 @@ TEST(Verificacao, PathsThatCannotBeChecked) {
     std::ofstream(dir.path() / "sem_txt" / "relatorio.pdf") << "%PDF";
     std::ofstream(dir.path() / "quebrado.zip") << "não é um zip";
     for (const char* caminho : {"nao_existe", "nao_existe.zip", "vazia", "sem_txt", "quebrado.zip"})
-        EXPECT_THROW(verificaCaminho(dir.path() / caminho, todosOsLayouts()), ErroDeVerificacao) << caminho;
+        EXPECT_THROW(verificaCaminho(dir.path() / caminho, todosOsLayouts()), ErroDeLeitura) << caminho;
 }
 
 // A little-endian number of the archive's headers.

@@ -13,8 +13,9 @@
 //   constexpr Registro kRegistro10{"10", kCampos10};
 //   static_assert(kRegistro10.largura() == 77);
 //
-// The same tables drive the writer (which encodes a record's values) and `lurpago verificar`
-// (which checks a file written by anyone against them).
+// The same tables drive the writer (which encodes a record's values), `lurpago verificar`
+// (which checks a file written by anyone against them) and `lurpago comparar` (which tells
+// two deliveries apart record by record and field by field).
 
 #include <algorithm>
 #include <array>
@@ -45,7 +46,15 @@ struct Campo {
     std::string_view nome;
     Tipo tipo;
     int tamanho;
+    bool chave = false;  // part of what identifies the record in its file (see kChave)
 };
+
+// Marks a field as part of the record's key, the fields the court's table identifies a record
+// by (the commitment's number, the revenue's organ, unit and code, ...):
+//   {"Número do Empenho", Tipo::N, 6, kChave}
+// `lurpago comparar` pairs the records of two deliveries by their type and key; a record
+// whose layout marks no key is paired in the order of its file.
+inline constexpr bool kChave = true;
 
 // A filler of blanks.
 constexpr Campo brancos(int tamanho) { return {"Brancos", Tipo::Brancos, tamanho}; }

@@ -9,6 +9,7 @@
 #include "export/engine/archive.h"
 #include "export/engine/folder_lock.h"
 #include "export/engine/pre_checks.h"
+#include "export/engine/previous_delivery.h"
 
 namespace lurpa::exporter {
 namespace {
@@ -104,13 +105,14 @@ RunOutcome TDMArqs::executa(const std::vector<GeneratorEntry>& geradores) {
                       "\"!!!\rAguarde o fim dela e gere novamente.");
         return RunOutcome::RefusedByCheck;
     }
-    removeArquivoCompactado(caminhoDoZip());
     dm_.qrCliente();
     consultas_.inicia();
     if (!preChecagens()) return RunOutcome::RefusedByPreChecks;
     if (!checaEntidade() || !checaMunicipio()) return RunOutcome::RefusedByCheck;
     ctx_.exercicio = static_cast<int>(std::stol("0" + Peganumero(dm_.cliente("MEXER"))));
     if (ctx_.tipo == TipoEntrega::MENSAL && !checaSequencial()) return RunOutcome::RefusedByCheck;
+    guardaEntregaAnterior(ctx_, geradores, NomeZip_);
+    removeArquivoCompactado(caminhoDoZip());  // the temporaries an interrupted archive left
     observer_.fileListCleared();
     rodaGeradores(geradores);
     return conclui();

@@ -14,7 +14,7 @@ namespace lurpa::exporter {
 namespace {
 
 constexpr auto kAnulacao = junta(kChaveDaLiquidacao, std::to_array<Campo>({
-                                                         {"Número da Anulação", Tipo::N, 6},
+                                                         {"Número da Anulação", Tipo::N, 6, kChave},
                                                          {"Data da Anulação", Tipo::DSBarra, 8},
                                                      }));
 constexpr auto kCampos10 = junta(kAnulacao, std::to_array<Campo>({
@@ -24,15 +24,15 @@ constexpr auto kCampos10 = junta(kAnulacao, std::to_array<Campo>({
                                                 brancos(119),
                                             }));
 constexpr auto kCampos11 = junta(kAnulacao, std::to_array<Campo>({
-                                                {"Fonte de Recursos", Tipo::N, 6},
+                                                {"Fonte de Recursos", Tipo::N, 6, kChave},
                                                 {"Valor Liquidado", Tipo::V, 13},
                                                 {"Valor Anulado", Tipo::V, 13},
                                                 brancos(114),
                                             }));
 constexpr auto kCamposDoDocumento = junta(kAnulacao, std::to_array<Campo>({
-                                                         {"Tipo do Documento Fiscal", Tipo::N, 2},
-                                                         {"Número do Documento Fiscal", Tipo::N, 10},
-                                                         {"Série do Documento Fiscal", Tipo::S, 8},
+                                                         {"Tipo do Documento Fiscal", Tipo::N, 2, kChave},
+                                                         {"Número do Documento Fiscal", Tipo::N, 10, kChave},
+                                                         {"Série do Documento Fiscal", Tipo::S, 8, kChave},
                                                          {"Data do Documento Fiscal", Tipo::DSBarra, 8},
                                                          {"Valor Associado do Documento", Tipo::V, 13},
                                                          {"CPF/CNPJ do Credor", Tipo::N, 14},

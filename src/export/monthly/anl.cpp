@@ -17,7 +17,7 @@ namespace {
 // The key, the annulment's date and its order number begin every record.
 constexpr auto kAnulacao = junta(kChaveDoEmpenho, std::to_array<Campo>({
                                                       {"Data da Anulação", Tipo::DSBarra, 8},
-                                                      {"Número da Anulação", Tipo::N, 3},
+                                                      {"Número da Anulação", Tipo::N, 3, kChave},
                                                   }));
 constexpr auto kCampos10 = junta(kAnulacao, std::to_array<Campo>({
                                                 {"Data do Empenho", Tipo::DSBarra, 8},
@@ -29,22 +29,22 @@ constexpr auto kCampos10 = junta(kAnulacao, std::to_array<Campo>({
                                                 {"Especificação", Tipo::S, 200},
                                             }));
 constexpr auto kCampos11 = junta(kAnulacao, std::to_array<Campo>({
-                                                {"Fonte de Recursos", Tipo::N, 6},
+                                                {"Fonte de Recursos", Tipo::N, 6, kChave},
                                                 {"Valor Empenhado na Fonte", Tipo::V, 13},
                                                 {"Valor Anulado na Fonte", Tipo::V, 13},
                                                 brancos(267),
                                             }));
 constexpr auto kCampos12 = junta(kAnulacao, std::to_array<Campo>({
-                                                {"Código da Unidade da Obra", Tipo::N, 2},
-                                                {"Código da Obra", Tipo::N, 4},
-                                                {"Ano da Obra", Tipo::N, 4},
+                                                {"Código da Unidade da Obra", Tipo::N, 2, kChave},
+                                                {"Código da Obra", Tipo::N, 4, kChave},
+                                                {"Ano da Obra", Tipo::N, 4, kChave},
                                                 {"Valor Anulado da Obra", Tipo::V, 13},
                                                 brancos(276),
                                             }));
 constexpr auto kCampos13 = junta(kAnulacao, std::to_array<Campo>({
-                                                {"Código da Unidade do Contrato", Tipo::N, 2},
-                                                {"Número do Contrato", Tipo::N, 20},
-                                                {"Ano do Contrato", Tipo::N, 4},
+                                                {"Código da Unidade do Contrato", Tipo::N, 2, kChave},
+                                                {"Número do Contrato", Tipo::N, 20, kChave},
+                                                {"Ano do Contrato", Tipo::N, 4, kChave},
                                                 {"Tipo de Ajuste", Tipo::N, 1},
                                                 {"Valor Anulado do Contrato", Tipo::V, 13},
                                                 brancos(259),

@@ -33,14 +33,14 @@ constexpr auto kCampos10 = junta(kChaveDoEmpenho, std::to_array<Campo>({
                                                       {"Nome do Responsável pelo Empenho", Tipo::S, 50},
                                                   }));
 constexpr auto kCampos11 = junta(kChaveDoEmpenho, std::to_array<Campo>({
-                                                      {"Fonte de Recursos", Tipo::N, 6},
+                                                      {"Fonte de Recursos", Tipo::N, 6, kChave},
                                                       {"Valor Empenhado", Tipo::V, 13},
                                                       brancos(921),
                                                   }));
 constexpr auto kCampos12 = junta(kChaveDoEmpenho, std::to_array<Campo>({
-                                                      {"Código da Unidade da Obra", Tipo::N, 2},
-                                                      {"Código da Obra", Tipo::N, 4},
-                                                      {"Ano da Obra", Tipo::N, 4},
+                                                      {"Código da Unidade da Obra", Tipo::N, 2, kChave},
+                                                      {"Código da Obra", Tipo::N, 4, kChave},
+                                                      {"Ano da Obra", Tipo::N, 4, kChave},
                                                       {"Valor Empenhado", Tipo::V, 13},
                                                       brancos(917),
                                                   }));

@@ -53,15 +53,15 @@ inline constexpr auto kClassificacaoDoEmpenho = std::to_array<Campo>({
 
 // Positions 3 to 33 of EMP, ANL and EOC: the classification and the commitment number.
 inline constexpr auto kChaveDoEmpenho =
-    junta(kClassificacaoDoEmpenho, std::to_array<Campo>({{"Número do Empenho", Tipo::N, 6}}));
+    junta(kClassificacaoDoEmpenho, std::to_array<Campo>({{"Número do Empenho", Tipo::N, 6, kChave}}));
 
 // Positions 3 to 76 of LQD and ALQ: the classification, the original allocation of 2001 (always
 // zeros), the commitment's number and date, the liquidation's number and date.
 inline constexpr auto kChaveDaLiquidacao = junta(kClassificacaoDoEmpenho, std::to_array<Campo>({
                                                                               {"Dotação Original P2001", Tipo::N, 21},
-                                                                              {"Número do Empenho", Tipo::N, 6},
+                                                                              {"Número do Empenho", Tipo::N, 6, kChave},
                                                                               {"Data do Empenho", Tipo::DSBarra, 8},
-                                                                              {"Número da Liquidação", Tipo::N, 6},
+                                                                              {"Número da Liquidação", Tipo::N, 6, kChave},
                                                                               {"Data da Liquidação", Tipo::DSBarra, 8},
                                                                           }));
 
@@ -69,8 +69,8 @@ inline constexpr auto kChaveDaLiquidacao = junta(kClassificacaoDoEmpenho, std::t
 // the commitment number and the payment order's number.
 inline constexpr auto kChaveDoPagamento = junta(kClassificacaoDoEmpenho, std::to_array<Campo>({
                                                                              {"Dotação Original P2001", Tipo::N, 21},
-                                                                             {"Número do Empenho", Tipo::N, 6},
-                                                                             {"Número da Ordem de Pagamento", Tipo::N, 6},
+                                                                             {"Número do Empenho", Tipo::N, 6, kChave},
+                                                                             {"Número da Ordem de Pagamento", Tipo::N, 6, kChave},
                                                                          }));
 
 // The values of the blocks from a row with the columns CodPrograma, CodOrgao, CodUnidade,

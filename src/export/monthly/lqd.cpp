@@ -20,14 +20,14 @@ constexpr auto kCampos10 = junta(kChaveDaLiquidacao, std::to_array<Campo>({
                                                          {"Especificação", Tipo::S, 200},
                                                      }));
 constexpr auto kCampos11 = junta(kChaveDaLiquidacao, std::to_array<Campo>({
-                                                         {"Fonte de Recursos", Tipo::N, 6},
+                                                         {"Fonte de Recursos", Tipo::N, 6, kChave},
                                                          {"Valor Liquidado", Tipo::V, 13},
                                                          brancos(256),
                                                      }));
 constexpr auto kCampos12 = junta(kChaveDaLiquidacao, std::to_array<Campo>({
-                                                         {"Tipo do Documento Fiscal", Tipo::N, 2},
-                                                         {"Número do Documento Fiscal", Tipo::N, 10},
-                                                         {"Série do Documento Fiscal", Tipo::S, 8},
+                                                         {"Tipo do Documento Fiscal", Tipo::N, 2, kChave},
+                                                         {"Número do Documento Fiscal", Tipo::N, 10, kChave},
+                                                         {"Série do Documento Fiscal", Tipo::S, 8, kChave},
                                                          {"Data do Documento Fiscal", Tipo::DSBarra, 8},
                                                          {"Chave de Acesso", Tipo::N, 44},
                                                          {"Valor Total do Documento", Tipo::V, 13},

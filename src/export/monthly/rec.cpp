@@ -21,7 +21,7 @@ constexpr auto kCampos11 = junta(kBlocoDaRubrica, kBlocoDaConta,
                                  std::to_array<Campo>({{"Valor Arrecadado", Tipo::V, 13}, brancos(104)}));
 constexpr auto kCampos12 = junta(kBlocoDaRubrica, kBlocoDaConta,
                                  std::to_array<Campo>({
-                                     {"Fonte de Recursos", Tipo::N, 6},
+                                     {"Fonte de Recursos", Tipo::N, 6, kChave},
                                      {"Valor Arrecadado", Tipo::V, 13},
                                      brancos(98),
                                  }));

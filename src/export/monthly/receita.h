@@ -49,19 +49,19 @@ const std::vector<std::string>& chaveDaConta();
 
 // Positions 3 to 15 of every record of both files: organ, unit and revenue code.
 inline constexpr auto kBlocoDaRubrica = std::to_array<Campo>({
-    {"Código do Órgão", Tipo::N, 2},
-    {"Código da Unidade", Tipo::N, 2},
-    {"Rubrica da Receita", Tipo::N, 9},
+    {"Código do Órgão", Tipo::N, 2, kChave},
+    {"Código da Unidade", Tipo::N, 2, kChave},
+    {"Rubrica da Receita", Tipo::N, 9, kChave},
 });
 Valores blocoDaRubrica(const db::Row& r);
 
 // The bank account that received (or returned) the money, positions 16 to 37.
 inline constexpr auto kBlocoDaConta = std::to_array<Campo>({
-    {"Banco", Tipo::N, 3},
-    {"Agência", Tipo::N, 4},
-    {"Conta Corrente", Tipo::N, 12},
-    {"Dígito da Conta", Tipo::S, 1},
-    {"Tipo de Conta", Tipo::N, 2},
+    {"Banco", Tipo::N, 3, kChave},
+    {"Agência", Tipo::N, 4, kChave},
+    {"Conta Corrente", Tipo::N, 12, kChave},
+    {"Dígito da Conta", Tipo::S, 1, kChave},
+    {"Tipo de Conta", Tipo::N, 2, kChave},
 });
 Valores blocoDaConta(const db::Row& r);
 

@@ -30,7 +30,9 @@
 #include "db/tdm.h"
 #include "export/engine/error_report.h"
 #include "export/engine/last_generation.h"
+#include "export/engine/previous_delivery.h"
 #include "export/ui/file_state_pictures.h"
+#include "export/ui/frm_comparacao.h"
 #include "export/ui/generation_thread.h"
 #include "reports/ui/report_preview.h"
 
@@ -287,7 +289,10 @@ QWidget* TFrmGeraOrdix::buildButtons() {
     confirmar_ = named(new QPushButton(qs("&Confirmar")), "btnConfirmar");
     cancelar_ = named(new QPushButton(qs("Cancela&r")), "btnCancelar");
     sair_ = named(new QPushButton(qs("Sair (Esc)")), "btnSair");
+    comparar_ = named(new QPushButton(qs("Comparar com a geração anterior")), "btnComparar");
     cancelar_->setEnabled(false);
+    comparar_->setVisible(false);
+    connect(comparar_, &QPushButton::clicked, this, &TFrmGeraOrdix::compararComAnterior);
     connect(confirmar_, &QPushButton::clicked, this, &TFrmGeraOrdix::confirmar);
     connect(cancelar_, &QPushButton::clicked, this, &TFrmGeraOrdix::cancelar);
     connect(sair_, &QPushButton::clicked, this, &QWidget::close);
@@ -297,6 +302,7 @@ QWidget* TFrmGeraOrdix::buildButtons() {
     row->setContentsMargins(0, 4, 0, 0);
     row->addWidget(zip_);
     row->addStretch();
+    row->addWidget(comparar_);
     for (QPushButton* b : {confirmar_, cancelar_, sair_}) {
         b->setMinimumWidth(100);
         row->addWidget(b);
@@ -449,6 +455,9 @@ void TFrmGeraOrdix::startRun(const exporter::EscolhasDeGeracao& escolhas) {
     elapsed_.start();
     showElapsedTime();
     clock_->start();
+    pastaDoRun_ = exporter::contextoDasEscolhas(escolhas, false).pasta;
+    arquivosDoRun_.clear();
+    comparar_->setVisible(false);
     auto geradores = geradores_.value_or(exporter::geradoresDoTipo(exporter::contextoDasEscolhas(escolhas, false).tipo));
     run_ = std::make_unique<GenerationThread>(dm_, escolhas, zip_->isChecked(), std::move(geradores));
     connectRun();
@@ -511,7 +520,18 @@ void TFrmGeraOrdix::runFinished() {
     if (!error && (run->outcome() == exporter::RunOutcome::Errors || run->outcome() == exporter::RunOutcome::Incomplete))
         pages_->setCurrentWidget(tabLog_);
     restoreControls();
+    std::error_code semPasta;
+    comparar_->setVisible(!error && std::filesystem::is_directory(
+                                        pastaDoRun_ / std::string(exporter::kPastaDaEntregaAnterior), semPasta));
     if (error) AppException(error);
+}
+
+void TFrmGeraOrdix::compararComAnterior() {
+    try {
+        TFrmComparacao(comparacaoComAnterior(pastaDoRun_, arquivosDoRun_), this).exec();
+    } catch (const std::exception& e) {  // a file gone since the run, deliveries of other months
+        showMessage(e.what());
+    }
 }
 
 void TFrmGeraOrdix::showFinalState(exporter::RunOutcome outcome) {
@@ -553,6 +573,7 @@ void TFrmGeraOrdix::showLogDetail() {
 }
 
 void TFrmGeraOrdix::addFileRow(const exporter::FileRow& row) {
+    arquivosDoRun_.insert(row.arquivo);
     auto* item = new QTreeWidgetItem(arquivos_, {QString::fromStdString(row.arquivo)});
     item->setIcon(kArquivo, fileStateIcon(row.state));
     arquivos_->scrollToItem(item);

@@ -6,8 +6,11 @@
 
 #include <QElapsedTimer>
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,6 +78,7 @@ private:
     void confirmar();
     void cancelar();
     void imprimir();
+    void compararComAnterior();
     void disableForRun();
     void startRun(const exporter::EscolhasDeGeracao& escolhas);
     void connectRun();
@@ -113,6 +117,7 @@ private:
     QPushButton* confirmar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QPushButton* sair_ = nullptr;
+    QPushButton* comparar_ = nullptr;  // shown after a run that replaced an earlier delivery
     QTableWidget* grade_ = nullptr;
     QPlainTextEdit* detalhe_ = nullptr;
     QPlainTextEdit* solucao_ = nullptr;
@@ -122,6 +127,9 @@ private:
     std::optional<exporter::CabecalhoDoRelatorio> cabecalhoDoLog_;
     std::optional<std::vector<exporter::GeneratorEntry>> geradores_;
     std::unique_ptr<GenerationThread> run_;
+    // The last run's folder and the files it wrote, for the comparison with the earlier delivery.
+    std::filesystem::path pastaDoRun_;
+    std::set<std::string> arquivosDoRun_;
     std::unique_ptr<TfrmAguardeVista> aguarde_;
     std::vector<std::pair<QWidget*, bool>> enabledBeforeRun_;
     // The run's progress as last reported: a query hides it behind the busy bar for a while.

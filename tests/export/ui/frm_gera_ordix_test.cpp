@@ -1,4 +1,5 @@
 #include "export/ui/frm_gera_ordix.h"
+#include "export/ui/frm_comparacao.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,15 @@ void geradorComErro(exporter::Geracao& g) {
 void geradorQueFalha(exporter::Geracao& g) {
     g.arq.Criar_Arquivo(test::kLayoutDeTeste, "FFF.TXT");
     throw std::invalid_argument("não é número");
+}
+
+std::string g_texto;
+
+// One line holding g_texto.
+void geradorDoTexto(exporter::Geracao& g) {
+    g.arq.Criar_Arquivo(test::kLayoutDeTeste, "AAA.TXT");
+    g.arq.grava(test::kRegistroDeTeste, {g_texto});
+    g.arq.Fechar_Arquivo();
 }
 
 class GenerationWindowTest : public ::testing::Test {
@@ -351,6 +361,29 @@ TEST_F(GenerationWindowTest, AfterARunThePanesShowHowItEndedAndTheTimeItTook) {
     EXPECT_TRUE(QRegularExpression("^Tempo decorrido: 0:00:[0-5][0-9]$")
                     .match(w.get<QLabel>("lblTempo")->text()).hasMatch())
         << w.get<QLabel>("lblTempo")->text().toStdString();
+}
+
+TEST_F(GenerationWindowTest, ARunThatReplacedAnEarlierDeliveryOffersTheComparisonWithIt) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"AAA", &geradorDoTexto, &test::kLayoutDeTeste}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    g_texto = "a";
+    w.click("btnConfirmar");
+    ASSERT_TRUE(w.waitForRun());
+    EXPECT_FALSE(w.get("btnComparar")->isVisible());
+
+    g_texto = "b";
+    w.click("btnConfirmar");
+    ASSERT_TRUE(w.waitForRun());
+    EXPECT_TRUE(w.get("btnComparar")->isVisible());
+    EXPECT_EQ(w.get<QPushButton>("btnComparar")->text(), "Comparar com a geração anterior");
+    EXPECT_EQ(comparacaoComAnterior(saida_, {"AAA.TXT"}).toStdString(),
+              "AAA.TXT: 1 registro alterado\n"
+              "1 arquivo comparado: 0 iguais, 1 alterado.\n"
+              "\n"
+              "AAA.TXT\n"
+              "  registro 10 alterado na linha 1\n"
+              "    Linha: \"10a 000001\" → \"10b 000001\"\n");
 }
 
 TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsAreRestored) {
