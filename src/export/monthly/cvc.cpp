@@ -171,7 +171,8 @@ const char* const kBemEEntidade =
 // The unit of the item's vehicle, 0 (written "00") when none; the organ likewise, so a
 // vehicle without codes still finds its consumption.
 const char* const kUnidadeDoVeiculo =
-    "coalesce(CASE WHEN C.empresaDoCentro = I.EMPRESA AND (C.centroDaPlaca IS NULL OR C.centroDoItem < C.centroDaPlaca) "
+    "coalesce(CASE WHEN C.empresaDoCentro = I.EMPRESA "
+    "AND (C.centroDaPlaca IS NULL OR C.centroDoItem < C.centroDaPlaca) "
     "THEN C.unidadeDoCentro ELSE C.unidadeDaPlaca END, 0)";
 
 // The opening of both statements: the cost centres, the month's items and their centres.

@@ -16,11 +16,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "demo/municipality.h"
+#include "db/sql.h"
 #include "demo/subjects.h"
 
 namespace lurpa::tavudb::demo {
@@ -49,38 +51,61 @@ std::vector<std::string> colunas(DemoContext& ctx, const std::string& tabela) {
 }
 
 // Copies of some rows of a table: the rows `origem` selects (a condition on the table's own
-// columns) inserted again, every column as it is except those of `trocas`, each given an
-// expression of the row's columns and of the copy's own values (the "?" of the expressions,
-// in their order), e.g. {"PKEMP", "PKEMP + ?"}. Prepared once, run once per copy.
+// columns, its "?" given by `valoresDaOrigem`) inserted again, every column as it is except
+// those of `trocas`, each given an expression of the row's columns and of one value of the
+// copy (its "?"), e.g. {"PKEMP", "PKEMP + ?"}. Prepared once, run once per copy with the
+// values of the trocas in their order.
 using Trocas = std::vector<std::pair<std::string, std::string>>;
 
 class Copia {
 public:
-    Copia(DemoContext& ctx, const std::string& tabela, const Trocas& trocas,
-          const std::string& origem, db::Params valoresDaOrigem)
-        : insert_(ctx.tx.prepare(insertSelect(ctx, tabela, trocas, origem))), origem_(std::move(valoresDaOrigem)) {}
+    Copia(DemoContext& ctx, const std::string& tabela, const Trocas& trocas, const std::string& origem,
+          db::Params valoresDaOrigem)
+        : tabela_(tabela), insert_(prepara(ctx, insertSelect(ctx, tabela, trocas, origem))),
+          origem_(std::move(valoresDaOrigem)) {}
 
-    void faz(db::Params valores) {
-        valores.insert(valores.end(), origem_.begin(), origem_.end());
-        insert_.execute(valores);
+    void faz(const db::Params& valores) {
+        db::Params params;
+        for (std::size_t troca : marcadores_) params.push_back(valores.at(troca));
+        params.insert(params.end(), origem_.begin(), origem_.end());
+        try {
+            insert_.execute(params);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("copying rows of " + tabela_ + ": " + e.what());
+        }
     }
 
 private:
-    static std::string insertSelect(DemoContext& ctx, const std::string& tabela, const Trocas& trocas,
-                                    const std::string& origem) {
+    std::string insertSelect(DemoContext& ctx, const std::string& tabela, const Trocas& trocas,
+                             const std::string& origem) {
         std::string nomes;
         std::string valores;
+        std::size_t usadas = 0;
         for (const std::string& coluna : colunas(ctx, tabela)) {
             std::string valor = coluna;
-            for (const auto& [trocada, expressao] : trocas) {
-                if (trocada == coluna) valor = expressao;
+            for (std::size_t t = 0; t < trocas.size(); ++t) {
+                if (trocas[t].first != coluna) continue;
+                valor = trocas[t].second;
+                marcadores_.insert(marcadores_.end(), db::countMarkers(valor), t);
+                ++usadas;
             }
             nomes += (nomes.empty() ? "" : ", ") + coluna;
             valores += (valores.empty() ? "" : ", ") + valor;
         }
+        if (usadas != trocas.size()) throw std::logic_error("demo: a column to change is not in " + tabela);
         return "insert into " + tabela + " (" + nomes + ") select " + valores + " from " + tabela + " where " + origem;
     }
 
+    db::Statement prepara(DemoContext& ctx, const std::string& sql) {
+        try {
+            return ctx.tx.prepare(sql);
+        } catch (const std::exception& e) {
+            throw std::runtime_error("copying rows of " + tabela_ + ": " + e.what());
+        }
+    }
+
+    std::string tabela_;
+    std::vector<std::size_t> marcadores_;  // per "?" of the select list, the troca whose value it takes
     db::Statement insert_;
     db::Params origem_;
 };
@@ -93,7 +118,7 @@ constexpr const char* kOrdens = "ORDPG in (501, 502, 504, 507)";
 
 // A copy's document number: the original's digits and the copy's number, so that no two
 // copies pay with the same cheque or transfer. The retained part keeps its mark.
-constexpr const char* kDocumentoDaCopia = "case when CHEQN = 'DESCON' then CHEQN else CHEQN || ? end";
+constexpr const char* kDocumentoDaCopia = "case when CHEQN = 'DESCON' then CHEQN else CHEQN || cast(? as varchar(10)) end";
 
 void addMarchDocuments(DemoContext& ctx) {
     const int acoes = 4;  // budget lines per action of a unit (demo/expense_budget.cpp)
@@ -106,9 +131,12 @@ void addMarchDocuments(DemoContext& ctx) {
                  {{"PKEMP", "PKEMP + ?"}, {"PKEMPA", "PKEMPA + ?"}, {"NEMPG", "NEMPG + ?"}, {"FICHA", "FICHA + ?"}},
                  kEmpenhos, {});
     Copia desliq(ctx, "DESLIQ", {{"PKEMP", "PKEMP + ?"}}, kEmpenhos, {});
-    Copia nota(ctx, "NOTA", {{"PKEMP", "PKEMP + ?"}, {"NOTA", "NOTA || ?"}, {"NFE_CHAVE_ACESSO", "null"}}, kEmpenhos,
-               {});
-    Copia docfiscal(ctx, "DESLIQ_DOCFISCAL", {{"PKEMP", "PKEMP + ?"}, {"NUMDOC", "NUMDOC || ?"}}, kEmpenhos, {});
+    Copia nota(ctx, "NOTA",
+               {{"PKEMP", "PKEMP + ?"},
+                {"NOTA", "NOTA || cast(? as varchar(10))"},
+                {"NFE_CHAVE_ACESSO", "substring(NFE_CHAVE_ACESSO from 1 for 40) || cast(? as varchar(10))"}},
+               kEmpenhos, {});
+    Copia docfiscal(ctx, "DESLIQ_DOCFISCAL", {{"PKEMP", "PKEMP + ?"}, {"NUMDOC", "NUMDOC || cast(? as varchar(10))"}}, kEmpenhos, {});
     Copia dessub(ctx, "DESSUB", {{"PKEMP", "PKEMP + ?"}}, kEmpenhos, {});
     Copia ordpag(ctx, "ORDPAG", {{"ORDPG", "ORDPG + ?"}, {"ORDPGSEQ", "ORDPGSEQ + ?"}}, kOrdens, {});
     Copia subord(ctx, "SUBORD", {{"ORDPG", "ORDPG + ?"}, {"PKEMP", "PKEMP + ?"}}, kOrdens, {});
@@ -127,7 +155,7 @@ void addMarchDocuments(DemoContext& ctx) {
         const int numero = baseNumero + 10 * copia;
         const int ordem = baseOrdem + 20 * copia;
         const int sequencia = baseSequencia + 20 * copia;
-        char sufixo[8];
+        char sufixo[16];
         std::snprintf(sufixo, sizeof sufixo, "%04d", copia);
         const std::string documento = sufixo;
         const db::Value e{std::int64_t{empenho}};
@@ -135,7 +163,7 @@ void addMarchDocuments(DemoContext& ctx) {
         const db::Value d{documento};
         despes.faz({e, e, std::int64_t{numero}, std::int64_t{acoes * copia}});
         desliq.faz({e});
-        nota.faz({e, d});
+        nota.faz({e, d, d});
         docfiscal.faz({e, d});
         dessub.faz({e});
         ordpag.faz({o, std::int64_t{sequencia}});
@@ -151,9 +179,9 @@ void addMarchDocuments(DemoContext& ctx) {
 // and opinions), repeated once per copy as a process of its own under a new number.
 constexpr int kPregao = 101;
 constexpr const char* kTabelasDoProcesso[] = {
-    "CADLICITACAO",     "CADPROLIC",      "CADLIC_SESSAO", "CADPRO_STATUS",            "CADPROLIC_DETALHE",
-    "PUBLICLIC",        "PROLICS",        "DESFORCRC_LIC", "RECURSO_INTERPOSICAO_LIC", "CADPRO_PROPOSTA",
-    "CADPRO_FINAL",     "RESPFASELIC",    "LICITCOMISS",   "PARECERLIC",
+    "CADLICITACAO", "CADPROLIC",       "CADLIC_SESSAO", "CADPRO_STATUS", "CADPROLIC_DETALHE",
+    "PUBLICLIC",    "PROLICS",         "DESFORCRC_LIC", "RECURSO_INTERPOSICAO_LIC",
+    "CADPRO_PROPOSTA", "CADPRO_FINAL", "RESPFASELIC",   "LICITCOMISS",   "PARECERLIC",
 };
 
 void addProcurementProcesses(DemoContext& ctx) {
@@ -161,9 +189,14 @@ void addProcurementProcesses(DemoContext& ctx) {
     const int baseNumero = maior(ctx, "cadlic", "cast(numero as integer)");
     const db::Params pregao{std::int64_t{kPregao}};
     std::vector<Copia> tabelas;
-    for (const char* tabela : kTabelasDoProcesso) tabelas.emplace_back(ctx, tabela, Trocas{{"NUMLIC", "NUMLIC + ?"}}, "NUMLIC = ?", pregao);
+    for (const char* tabela : kTabelasDoProcesso) {
+        tabelas.emplace_back(ctx, tabela, Trocas{{"NUMLIC", "NUMLIC + ?"}}, "NUMLIC = ?", pregao);
+    }
     Copia cadlic(ctx, "CADLIC",
-                 {{"NUMLIC", "NUMLIC + ?"}, {"NUMERO", "NUMERO + ?"}, {"PROCLIC", "(NUMERO + ?) || '/' || ANO"}},
+                 {{"NUMLIC", "NUMLIC + ?"},
+                  {"NUMERO", "cast(NUMERO as integer) + cast(? as integer)"},
+                  {"PROCLIC", "cast(cast(NUMERO as integer) + cast(? as integer) as varchar(10)) || '/' || "
+                              "cast(ANO as varchar(4))"}},
                  "NUMLIC = ?", pregao);
     for (int copia = 1; copia < ctx.escala; ++copia) {
         const std::int64_t processo = baseProcesso + copia - kPregao;
