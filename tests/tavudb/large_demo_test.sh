@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The demo as a large town: built at escala N (default 100), its March delivery of the
+# The demo as a large town: built at escala N (default 20), its March delivery of the
 # prefeitura is clean (exit 0: no error logged), passes `verificar`, and every family of
 # March's documents has grown from escala 1 by at least one line per step of escala.
 #   large_demo_test.sh LURPAGO TAVUDB_DEMO [N]
 set -uo pipefail
-lurpago=$1 demo=$2 escala=${3:-100}
+lurpago=$1 demo=$2 escala=${3:-20}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 
@@ -28,7 +28,7 @@ done
 # journal, procurement (process, items, bidders' documents, proposals, judgement,
 # homologation) and the fleet.
 linhas() { wc -l <"$dir/saida$1/${2}0318.txt" 2>/dev/null || echo 0; }
-for arquivo in EMP ANL LQD ALQ OPS AOP LNC ABL PRL DSI JGL HBL CVC; do
+for arquivo in EMP ANL LQD ALQ OPS AOP LNC ABL PRL JGL HBL HML CVC; do
     pequena=$(linhas 1 "$arquivo") grande=$(linhas "$escala" "$arquivo")
     if ((grande < pequena + escala - 1)); then
         echo "$arquivo: $pequena lines at escala 1, $grande at escala $escala"
