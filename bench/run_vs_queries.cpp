@@ -1,8 +1,9 @@
 // How much a monthly generation costs beyond its own database queries.
 //
-//   run_vs_queries TAVU.INI [REPETICOES] [MES] [--sem-zip]
+//   run_vs_queries TAVU.INI [REPETICOES] [MES] [--sem-zip] [--tipo MENSAL|LOA|FOLHA]
 //
-// Each repetition (a) runs the monthly generation of entity 1 for MES (default 03) in this
+// Each repetition (a) runs the delivery of the kind (default MENSAL) of entity 1 for MES
+// (default 03) in this
 // process, as `lurpago gerar` does (a data module of its own, started before the clock
 // starts), recording every statement it executes with the database layer's statement
 // observer and timing the whole run; then (b) replays exactly those statements, with the same
@@ -43,7 +44,7 @@ namespace {
 using namespace lurpa;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kUso = "uso: run_vs_queries TAVU.INI [REPETICOES] [MES] [--sem-zip]\n";
+constexpr const char* kUso = "uso: run_vs_queries TAVU.INI [REPETICOES] [MES] [--sem-zip] [--tipo MENSAL|LOA|FOLHA]\n";
 constexpr const char* kVerificacoes = "(verificações)";  // before the first file: the run's checks
 constexpr const char* kConclusao = "(conclusão)";        // after the last file: message and archive
 
@@ -153,8 +154,8 @@ std::filesystem::path pastaNova(int repeticao) {
 
 // (a) The run, as `lurpago gerar` makes it: a data module of its own, started (not timed),
 // then the run, with its statements recorded.
-std::vector<Comando> executa(const std::filesystem::path& ini, Repeticao& rep, int repeticao, const std::string& mes,
-                             bool zipar) {
+std::vector<Comando> executa(const std::filesystem::path& ini, Repeticao& rep, int repeticao, const std::string& tipo,
+                             const std::string& mes, bool zipar) {
     db::TDM dm(ini);
     MensageiroMudo mensageiro;
     db::setDM(&dm);
@@ -171,8 +172,8 @@ std::vector<Comando> executa(const std::filesystem::path& ini, Repeticao& rep, i
     Gravador gravador(rep, comandos);
     exporter::TDMArqs arqs(dm, gravador);
     const Cronometro total;
-    const auto resultado = arqs.Gera_arquivos(exporter::contextoDaEscolha("MENSAL", mes, "1", pasta, zipar),
-                                              exporter::geradoresDoTipo(exporter::TipoEntrega::MENSAL));
+    const exporter::RunContext contexto = exporter::contextoDaEscolha(tipo, mes, "1", pasta, zipar);
+    const auto resultado = arqs.Gera_arquivos(contexto, exporter::geradoresDoTipo(contexto.tipo));
     rep.execucao = medido(total);
     gravador.terminou();
     std::filesystem::remove_all(pasta);
@@ -328,6 +329,11 @@ void imprimeComandosMaisLentos(const std::vector<Repeticao>& reps, const std::ve
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const bool zipar = std::erase(args, "--sem-zip") == 0;
+    std::string tipo = "MENSAL";
+    if (const auto t = std::find(args.begin(), args.end(), "--tipo"); t != args.end() && t + 1 != args.end()) {
+        tipo = *(t + 1);
+        args.erase(t, t + 2);
+    }
     if (args.empty() || args.size() > 3) {
         std::cerr << kUso;
         return 2;
@@ -338,7 +344,7 @@ int main(int argc, char** argv) {
         if (repeticoes < 1) throw std::invalid_argument("REPETICOES deve ser 1 ou mais");
         const auto ini = db::pathFromUtf8(args[0]);
         const db::TDM dm(ini);  // only names the database; each repetition connects anew
-        std::cout << "base: " << dm.databasePath() << ", mês " << mes << ", entidade 1"
+        std::cout << "base: " << dm.databasePath() << ", " << tipo << ", mês " << mes << ", entidade 1"
                   << (zipar ? "" : ", sem ZIP") << std::endl;
         std::vector<Repeticao> contadas;
         std::vector<Comando> comandos;
@@ -348,7 +354,7 @@ int main(int argc, char** argv) {
             Repeticao rep;
             const bool consultasAntes = i % 2 == 1;
             if (consultasAntes) reexecuta(dm, comandos, rep);
-            std::vector<Comando> destaVez = executa(ini, rep, i, mes, zipar);
+            std::vector<Comando> destaVez = executa(ini, rep, i, tipo, mes, zipar);
             if (i > 0 && !mesmosComandos(destaVez, comandos))
                 throw std::runtime_error("a geração não executou os mesmos comandos em todas as repetições");
             comandos = std::move(destaVez);

@@ -169,5 +169,40 @@ TEST(Demo, TheSameEveryTimeItIsBuilt) {
     EXPECT_EQ(contentOf(second), content);
 }
 
+// A larger demo (escala 3: every family of March twice more) keeps the court's numbers apart:
+// no two commitments, payment orders, journal entries or procurement processes share the
+// number the court knows them by, no two vehicles a plate, and no process its number.
+TEST(Demo, ALargerTownKeepsEveryNumberApart) {
+    const fs::path dir = test::demoInstallation().parent_path() / "demo_escala3";
+    buildDemo(dir, 3);
+    db::Attachment att = openAccounting(dir);
+    const char* repeated[] = {
+        "select nempg from despes where pkempa is null group by nempg, extract(year from datae), empresa "
+        "having count(*) > 1",
+        "select ordpgseq from ordpag group by ordpgseq having count(*) > 1",
+        "select seq_sagres from condia_tce where seq_sagres is not null "
+        "group by ug, extract(month from datae), seq_sagres having count(distinct sequencia) > 1",
+        "select numero from cadlic group by numero, ano having count(*) > 1",
+        "select placa from veiculo group by placa having count(*) > 1",
+        "select placa from centrocusto where placa is not null group by placa having count(*) > 1",
+        "select cheqn from cheqord group by cheqn having count(*) > 1",
+    };
+    for (const char* sql : repeated) EXPECT_TRUE(att.query(sql).empty()) << sql;
+
+    // Two more of each of March's families than at escala 1.
+    db::Attachment small = openAccounting(test::demoInstallation());
+    const char* families[] = {
+        "select count(*) from despes where extract(month from datae) = 3",
+        "select count(*) from desliq where extract(month from datae) = 3",
+        "select count(*) from ordpag where extract(month from dtpag) = 3",
+        "select count(*) from condia_tce where extract(month from datae) = 3",
+        "select count(*) from cadlic where extract(month from dthom) = 3",
+        "select count(*) from veiculo",
+    };
+    for (const char* sql : families) {
+        EXPECT_GE(att.query(sql)[0][0].asInt(), small.query(sql)[0][0].asInt() + 2) << sql;
+    }
+}
+
 }  // namespace
 }  // namespace lurpa::tavudb

@@ -127,30 +127,61 @@ db::Sql centrosDeCusto() {
            "where PLACA is not null group by PLACA, EMPRESA) ";
 }
 
-// Joins of an item (I) and its vehicle (V) to their cost centres: the item's own (UI), the
-// first of the plate (FP) and that one's unit (UP).
-const char* const kJuncaoDosCentros =
-    "left join unidadeDoCentro UI on UI.CODCCUSTO = I.CODCCUSTO "
-    "left join centroDaPlaca FP on FP.PLACA = V.PLACA and FP.EMPRESA = I.EMPRESA "
-    "left join unidadeDoCentro UP on UP.CODCCUSTO = FP.CODCCUSTO ";
+// The month's fuel or lubricant requisition items of the entity (I), with their product's
+// kind and subkind and their requisition's entry and issue flags.
+db::Sql itensDoMes(const RunContext& ctx) {
+    return "itens as (select I.ID_REQUI, I.CADPRO, I.EMPRESA, I.PLACA, I.CODCCUSTO, I.QUAN2, R.ENTR, R.SAID, " +
+           tipoDeProdutoCase("PP") + " as tipoGasto, " + subtipoDeProdutoCase("PP") +
+           " as tpCombustivelLub "
+           "from ICADREQ I inner join REQUI R on R.ID_REQUI = I.ID_REQUI "
+           "inner join CADEST PP on PP.CADPRO = I.CADPRO " +
+           db::Sql("where extract(month from R.DTPAG) = ? and extract(year from R.DTPAG) = ? and I.EMPRESA in (?) AND ",
+                   {std::int64_t{ctx.mes}, std::int64_t{ctx.exercicio}, ctx.entidade}) +
+           combustivelOuLubrificante("PP") + ") ";
+}
+
+// Per item, its own cost centre with that centre's entity and unit, and the first cost
+// centre of its plate in its entity with that one's unit; null where there is none. Each is
+// found by an inner join of its own and the three gathered per item, so every set is read
+// once: an outer join to a grouped set would read the set again for every item.
+const char* const kCentrosDoItem =
+    "centrosDoItem as (select ID_REQUI, CADPRO, max(centroDoItem) as centroDoItem, "
+    "max(empresaDoCentro) as empresaDoCentro, max(unidadeDoCentro) as unidadeDoCentro, "
+    "max(centroDaPlaca) as centroDaPlaca, max(unidadeDaPlaca) as unidadeDaPlaca from ("
+    "select I.ID_REQUI, I.CADPRO, cast(null as integer) as centroDoItem, cast(null as integer) as empresaDoCentro, "
+    "cast(null as integer) as unidadeDoCentro, cast(null as integer) as centroDaPlaca, "
+    "cast(null as integer) as unidadeDaPlaca from itens I "
+    "union all select I.ID_REQUI, I.CADPRO, UI.CODCCUSTO, UI.EMPRESA, UI.CODAUDESP, null, null "
+    "from itens I inner join unidadeDoCentro UI on UI.CODCCUSTO = I.CODCCUSTO "
+    "union all select I.ID_REQUI, I.CADPRO, null, null, null, FP.CODCCUSTO, UP.CODAUDESP "
+    "from itens I inner join centroDaPlaca FP on FP.PLACA = I.PLACA and FP.EMPRESA = I.EMPRESA "
+    "inner join unidadeDoCentro UP on UP.CODCCUSTO = FP.CODCCUSTO"
+    ") group by ID_REQUI, CADPRO) ";
+
+// The month's items (I) with their cost centres (C) and their vehicle (V), and the joins
+// every record of the vehicle reads: its asset (P), the item's entity (E).
+const char* const kItensDosVeiculos =
+    "from itens I "
+    "inner join centrosDoItem C on C.ID_REQUI = I.ID_REQUI and C.CADPRO = I.CADPRO "
+    "inner join VEICULO V on V.PLACA = I.PLACA ";
+const char* const kBemEEntidade =
+    "left join PT_CADPAT P on P.CODIGO_PAT = V.CODIGO_BEM_PAR "
+    "left join TABEMPRESA E on E.EMPRESA = coalesce(I.EMPRESA, P.EMPRESA_PAT) ";
 
 // The unit of the item's vehicle, 0 (written "00") when none; the organ likewise, so a
 // vehicle without codes still finds its consumption.
 const char* const kUnidadeDoVeiculo =
-    "coalesce(CASE WHEN UI.EMPRESA = I.EMPRESA AND (FP.CODCCUSTO IS NULL OR UI.CODCCUSTO < FP.CODCCUSTO) "
-    "THEN UI.CODAUDESP ELSE UP.CODAUDESP END, 0)";
+    "coalesce(CASE WHEN C.empresaDoCentro = I.EMPRESA "
+    "AND (C.centroDaPlaca IS NULL OR C.centroDoItem < C.centroDaPlaca) "
+    "THEN C.unidadeDoCentro ELSE C.unidadeDaPlaca END, 0)";
 
-// The month's fuel or lubricant requisition items of the entity, under I (items), R
-// (requisitions) and PP (products).
-db::Sql itensDoMes(const RunContext& ctx) {
-    return db::Sql("where extract(month from R.DTPAG) = ? and extract(year from R.DTPAG) = ? "
-                   "and I.EMPRESA in (?) AND ",
-                   {std::int64_t{ctx.mes}, std::int64_t{ctx.exercicio}, ctx.entidade}) +
-           combustivelOuLubrificante("PP") + " ";
+// The opening of both statements: the cost centres, the month's items and their centres.
+db::Sql itensComCentros(const RunContext& ctx) {
+    return "with " + centrosDeCusto() + ", " + itensDoMes(ctx) + ", " + kCentrosDoItem;
 }
 
 // Per plate, the highest reading of its fuel or lubricant items paid in the month before
-// (none in January) and in the month.
+// (none in January) and in the month. Every plate of the month's items has its row.
 db::Sql leituras(const RunContext& ctx) {
     return db::Sql("leituras as ("
                    "select z.PLACA, "
@@ -166,7 +197,7 @@ db::Sql leituras(const RunContext& ctx) {
 }
 
 db::Sql veiculos(const RunContext& ctx) {
-    return "with " + centrosDeCusto() + ", " + leituras(ctx) +
+    return itensComCentros(ctx) + ", " + leituras(ctx) +
            "select DISTINCT '10' as TIPOREGISTRO, coalesce(E.CODAUDESP, 0) as CODORGAO, " + kUnidadeDoVeiculo +
            " as CODUNIDADE, V.SEQUENCIA as CODVEICULO, V.MODELO as DESCVEICULO, " + tipoDeVeiculoCase(false) +
            " as TPVEICULO, " + tipoDeVeiculoCase(true) +
@@ -174,42 +205,28 @@ db::Sql veiculos(const RunContext& ctx) {
            "CASE TRIM(V.VINCULO) WHEN 'PRÓPRIO' THEN '01' WHEN 'CEDIDO' THEN '03' WHEN 'LOCADO' THEN '02' "
            "WHEN 'OUTROS VINCULOS' THEN '01' ELSE '01' END as SITUACAO, "
            "CASE WHEN V.HORIMETRO = 'S' THEN '02' ELSE '01' END as TPDESLOCAMENTO, "
-           "coalesce(L.kmAnterior, V.KMINICIAL) as QTDEINICIAL, coalesce(L.kmDoMes, V.KMATUAL) as QTDEFINAL "
-           "from VEICULO V "
-           "left join PT_CADPAT P on P.CODIGO_PAT = V.CODIGO_BEM_PAR "
-           "left join ICADREQ I on I.PLACA = V.PLACA "
-           "LEFT JOIN CADEST PP ON PP.CADPRO = I.CADPRO "
-           "left join TABEMPRESA E on E.EMPRESA = coalesce(I.EMPRESA, P.EMPRESA_PAT) "
+           "coalesce(L.kmAnterior, V.KMINICIAL) as QTDEINICIAL, coalesce(L.kmDoMes, V.KMATUAL) as QTDEFINAL " +
+           kItensDosVeiculos + "inner join leituras L on L.PLACA = V.PLACA " + kBemEEntidade +
            "left join CONPLA_TCE T on T.BALCO = P.CODIGO_CPL_PAT "
            "left join VEICULO_TIPO VT on VT.CODIGO_TIP = V.CODIGO_TIPO_VEI "
-           "left join REQUI R on R.ID_REQUI = I.ID_REQUI " +
-           kJuncaoDosCentros + "left join leituras L on L.PLACA = V.PLACA " + itensDoMes(ctx) +
-           "order by V.SEQUENCIA ";
+           "order by V.SEQUENCIA, 2, 3";
 }
 
 // The vehicles' consumption of the month: what was issued to them, summed by organ, unit,
 // vehicle, kind of expense, product kind, origin (bought and issued at once at the pump, or
 // issued from the stock) and the organ and unit of the item's cost centre.
 db::Sql consumo(const RunContext& ctx) {
-    return "with " + centrosDeCusto() +
+    return itensComCentros(ctx) +
            "select tipoRegistro, codOrgao, codUnidade, codVeiculo, tipoGasto, tpCombustivelLub, "
            "origemCombustivel, orgaoLotacao, unidadeLotacao, coalesce(sum(QUAN2), 0) as qtdeUtilizada from ("
            "select '11' as tipoRegistro, coalesce(E.CODAUDESP, 0) as codOrgao, " +
-           kUnidadeDoVeiculo + " as codUnidade, V.SEQUENCIA as codVeiculo, " + tipoDeProdutoCase("PP") +
-           " as tipoGasto, " + subtipoDeProdutoCase("PP") +
-           " as tpCombustivelLub, "
-           "CASE WHEN R.ENTR = 'S' AND R.SAID = 'S' THEN '2' ELSE '1' END as origemCombustivel, "
-           "EL.CODAUDESP as orgaoLotacao, UI.CODAUDESP as unidadeLotacao, I.QUAN2 "
-           "from ICADREQ I "
-           "inner join CADEST PP on PP.CADPRO = I.CADPRO "
-           "inner join REQUI R on R.ID_REQUI = I.ID_REQUI "
-           "inner join VEICULO V on V.PLACA = I.PLACA "
-           "left join PT_CADPAT P on P.CODIGO_PAT = V.CODIGO_BEM_PAR "
-           "left join TABEMPRESA E on E.EMPRESA = coalesce(I.EMPRESA, P.EMPRESA_PAT) "
+           kUnidadeDoVeiculo + " as codUnidade, V.SEQUENCIA as codVeiculo, I.tipoGasto, I.tpCombustivelLub, "
+           "CASE WHEN I.ENTR = 'S' AND I.SAID = 'S' THEN '2' ELSE '1' END as origemCombustivel, "
+           "EL.CODAUDESP as orgaoLotacao, C.unidadeDoCentro as unidadeLotacao, I.QUAN2 " +
+           kItensDosVeiculos + kBemEEntidade +
            "left join CENTROCUSTO CI on CI.CODCCUSTO = I.CODCCUSTO "
-           "left join TABEMPRESA EL on EL.EMPRESA = CI.EMPRESA " +
-           kJuncaoDosCentros + itensDoMes(ctx) +
-           "and (R.SAID = 'S')) "
+           "left join TABEMPRESA EL on EL.EMPRESA = CI.EMPRESA "
+           "where I.SAID = 'S') "
            "group by 1, 2, 3, 4, 5, 6, 7, 8, 9 order by 1, 2, 3, 4, 5, 6, 7, 8, 9";
 }
 

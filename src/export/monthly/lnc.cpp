@@ -235,17 +235,21 @@ db::Sql doMes(const RunContext& ctx) {
     return db::Sql("where a.ug in (?) and extract(month from a.datae) = ? ", {ctx.entidade, std::int64_t{ctx.mes}});
 }
 
-// One row per entry. The history is the description of the entry's first journal row.
+// One row per entry. The history is the description of the entry's first journal row (none
+// for rows without a control number). Every row of the month finds its entry's first row in
+// `h`, so the join is an inner one: read once and hashed, where an outer join would number
+// the month's rows again for every row.
 db::Sql lancamentos(const RunContext& ctx) {
     return "select distinct " + tipoOrgaoCase("b") +
            " AS TipoUnidade, a.seq_sagres as NumControle, extract(month from a.datae) MesReferencia, "
            "a.datae as DataRegistro, case when a.ie in (0,1) then 1 when a.ie > 1 and a.ie < 30 then 2 "
            "when a.ie >= 30 then 3 end as TipoLancamento, a.datae as DataTransacao, h.discri as Historico "
            "from condia_tce a inner join tabempresa b on b.empresa = a.ug " +
-           db::Sql("left join (select z.ug, z.seq_sagres, z.discri, row_number() over (partition by z.ug, "
-                   "z.seq_sagres order by z.sequencia, z.item) as ordem from condia_tce z "
-                   "where z.ug in (?) and extract(month from z.datae) = ?) h "
-                   "on h.ug = a.ug and h.seq_sagres = a.seq_sagres and h.ordem = 1 ",
+           db::Sql("inner join (select z.ug, z.seq_sagres, "
+                   "case when z.seq_sagres is not null then z.discri end as discri, "
+                   "row_number() over (partition by z.ug, z.seq_sagres order by z.sequencia, z.item) as ordem "
+                   "from condia_tce z where z.ug in (?) and extract(month from z.datae) = ?) h "
+                   "on h.ug = a.ug and h.seq_sagres is not distinct from a.seq_sagres and h.ordem = 1 ",
                    {ctx.entidade, std::int64_t{ctx.mes}}) +
            doMes(ctx) + filtroIe(ctx) + "order by 1, 2";
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,9 +16,9 @@ constexpr const char* kFinancas = "01.03.001";
 constexpr const char* kEducacao = "01.04.001";
 
 // Lines of the budget this subject adds: the works of the education department, and the line
-// that holds the commitments carried over from 2017.
-constexpr int kFichaObras = 9001;
-constexpr int kFichaRestos = 9002;
+// that holds the commitments carried over from 2017. They take the first free numbers from
+// 9001 on, above the expense budget's lines however many actions a large demo has.
+constexpr int kPrimeiraFichaLivre = 9001;
 
 // Creditors.
 constexpr int kPapelaria = 1;    // a company
@@ -119,16 +120,20 @@ void addCommitments(DemoContext& ctx) {
     addCreditorsAndProcurements(ctx);
     addWorksAndContracts(ctx);
 
+    const int fichaObras = std::max(
+        kPrimeiraFichaLivre, static_cast<int>(ctx.tx.query(std::string("select max(ficha) from desdis"))[0][0].asInt()) + 1);
+    const int fichaRestos = fichaObras + 1;
+
     const Unidade& educacao = unidade(kEducacao);
     insertRows(ctx.tx, "DESDIS",
                {"FICHA", "EMPRESA", "PODER", "ORGAO", "UNIDADE", "CODLO", "EXTRA", "BALCO", "FUNCAO", "SUBFUNCAO",
                 "PROGRAMA", "PROJATIV", "CFPRO", "CATEC", "CATEGORIA", "GRUPO", "FONGRUPO", "FONCODIGO", "DOTAC"},
                {
-                   {kFichaObras, kPrefeitura, educacao.poder, educacao.orgao, educacao.unidade, kEducacao, "N",
+                   {fichaObras, kPrefeitura, educacao.poder, educacao.orgao, educacao.unidade, kEducacao, "N",
                     nullptr, educacao.funcao, educacao.subfuncao, educacao.programa, "1001",
                     std::string(educacao.funcao) + "." + educacao.subfuncao + "." + educacao.programa + ".1001",
                     "4.4.90.51.00", "4", "4", educacao.fonGrupo, educacao.fonCodigo, money("150000.00")},
-                   {kFichaRestos, kPrefeitura, "01", "03", "001", kFinancas, "S", "321110100", nullptr, nullptr,
+                   {fichaRestos, kPrefeitura, "01", "03", "001", kFinancas, "S", "321110100", nullptr, nullptr,
                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
                });
 
@@ -153,7 +158,7 @@ void addCommitments(DemoContext& ctx) {
                     "3.3.90.39.99", "000", kProfessor, "AULAS DE REFORÇO ESCOLAR - MARÇO", "DISPENSA", kDispensa,
                     nullptr, nullptr, "000031", "C0052018", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                     nullptr},
-                   {3, nullptr, kFichaObras, 103, date(kAno, 3, 20), money("48000.00"), "GL", "4", "4", "90", "51",
+                   {3, nullptr, fichaObras, 103, date(kAno, 3, 20), money("48000.00"), "GL", "4", "4", "90", "51",
                     "00", "4.4.90.51.00", "000", kConstrutora, "PRIMEIRA ETAPA DA QUADRA POLIESPORTIVA",
                     "CONCORRÊNCIA PÚBLICA", kConcorrencia, nullptr, "000003/18", "3/2018", "C0012018", 1, nullptr,
                     nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -173,7 +178,7 @@ void addCommitments(DemoContext& ctx) {
                     "3.1.90.11.01", "000", kFolha, "FOLHA DE PAGAMENTO DO GABINETE - MARÇO", "OUTROS", nullptr,
                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                     nullptr},
-                   {7, nullptr, kFichaRestos, 431, date(2017, 11, 10), money("5000.00"), "OR", "3", "3", "90", "39",
+                   {7, nullptr, fichaRestos, 431, date(2017, 11, 10), money("5000.00"), "OR", "3", "3", "90", "39",
                     "00", "3.3.90.39.00", "000", kPapelaria, "MANUTENÇÃO DE IMPRESSORAS - RESTOS A PAGAR DE 2017",
                     "PREGÃO PRESENCIAL", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 2017, kFinancas,
                     "04.123.0002.2001", "3.3.90.39.00", "1", "00"},

@@ -5,6 +5,7 @@
 // every month, the issues to each vehicle with its odometer (or hour meter) reading and,
 // for the school bus, diesel bought and put straight into the tank at the pump.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,10 @@ constexpr Veiculo kVeiculos[] = {
      kGasolina, 12, 1500, 260},
 };
 
-// The issues of a month per vehicle grow with the demo's size; two at escala 1.
-int abastecimentosPorMes(const DemoContext& ctx) { return 2 * ctx.escala; }
+// The issues of a month per vehicle grow with the demo's size, two at escala 1, up to twenty:
+// a vehicle's readings then stay within the court's six digits all year (a larger town has
+// more vehicles, not busier ones).
+int abastecimentosPorMes(const DemoContext& ctx) { return std::min(2 * ctx.escala, 20); }
 
 // The year's requisitions and their items, numbered as they are added.
 struct Requisicoes {

@@ -3,6 +3,7 @@
 // court's chart of accounts and March's detailed journal: what the monthly files AOC, DIC,
 // DCL, PAR, PCT and LNC show.
 
+#include <algorithm>
 #include <string>
 
 #include "demo/municipality.h"
@@ -295,6 +296,11 @@ void addCourtLedger(DemoContext& ctx) {
     };
     const Unidade& gabinete = kUnidades[0];
     std::vector<Row> rows;
+    // Numbered from 1001 on, or above January's entries where a large demo has more.
+    const int primeira = std::max(
+        1000, static_cast<int>(
+                  ctx.tx.query("select coalesce(max(sequencia), 0) from condia_tce where ug = ?", {kPrefeitura})[0][0]
+                      .asInt()));
     int sequencia = 0;
     int item = 0;
     int ultimo = 0;
@@ -309,7 +315,7 @@ void addCourtLedger(DemoContext& ctx) {
         const db::Date dia = date(kAno, 3, m.dia);
         const Cell semValor = nullptr;
         rows.push_back({
-            kPrefeitura, 1000 + sequencia, ++item, dia, m.seq, m.ie, m.evento,
+            kPrefeitura, primeira + sequencia, ++item, dia, m.seq, m.ie, m.evento,
             evtce == "15" ? Cell(resgate) : Cell(m.chave), m.balco, money(m.debito ? m.debito : "0"),
             money(m.credito ? m.credito : "0"), m.historico, m.grupo, m.evtce, m.chave, m.chave,
             gabinete.codaudesp,

@@ -84,5 +84,8 @@ void addPaymentOrders(DemoContext& ctx);
 // DESPES.REFFOLHA, RATEIO_PAGAMENTO and an extra-budgetary RECEIT: what the annex statements
 // print beside the other subjects' rows (demo/annexes.cpp).
 void addAnnexes(DemoContext& ctx);
+// Past escala 1, more of every family of March's documents, the fleet included: the demo as
+// a larger town (demo/large_town.cpp).
+void addLargeTown(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
