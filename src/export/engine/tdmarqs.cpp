@@ -1,5 +1,7 @@
 #include "export/engine/tdmarqs.h"
 
+#include <system_error>
+
 #include "base/cancelled.h"
 #include "base/funcoes.h"
 #include "base/messenger.h"
@@ -14,6 +16,9 @@ namespace lurpa::exporter {
 namespace {
 
 constexpr const char* kSolucaoConfiguracao = "Clique no botão Configurações e informe";
+
+// The status of the file being written when the user cancelled: it is removed.
+constexpr const char* kRemovidoNoCancelamento = "REMOVIDO: GERAÇÃO CANCELADA";
 
 // Accounting entries of the month still without their court sequence number.
 constexpr const char* kSqlSequenciaPendente =
@@ -49,12 +54,12 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
         UltimoResultado_ = executa(geradores);
         consultas_.termina(UltimoResultado_ == RunOutcome::Success);
     } catch (const RunCancelled&) {
-        arquivo_.abandona();  // kept on disk as far as it was written, without trailer
+        arquivo_.descartaAtual(kRemovidoNoCancelamento);
         consultas_.termina(false);
         UltimoResultado_ = RunOutcome::Cancelled;
     } catch (const std::exception& e) {
         if (Cancela_) {  // the statement the cancel interrupted
-            arquivo_.abandona();
+            arquivo_.descartaAtual(kRemovidoNoCancelamento);
             consultas_.termina(false);
             UltimoResultado_ = RunOutcome::Cancelled;
             return UltimoResultado_;
@@ -75,7 +80,7 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
 void TDMArqs::descartaArquivoComFalha(const std::string& motivo) noexcept {
     try {
         const std::string nome = arquivo_.Arq();
-        if (!arquivo_.descartaAberto()) return;
+        if (!arquivo_.descartaAtual("REMOVIDO: FALHA NA GRAVAÇÃO")) return;
         log_.Log("ARQ.0001", "Gravação interrompida", "E", nome,
                  "A gravação do arquivo " + nome + " falhou e o arquivo foi removido: " + motivo,
                  "Corrija a causa do erro e gere os arquivos novamente", 0);
@@ -101,6 +106,7 @@ RunOutcome TDMArqs::executa(const std::vector<GeneratorEntry>& geradores) {
     if (!checaEntidade() || !checaMunicipio()) return RunOutcome::RefusedByCheck;
     ctx_.exercicio = static_cast<int>(std::stol("0" + Peganumero(dm_.cliente("MEXER"))));
     if (ctx_.tipo == TipoEntrega::MENSAL && !checaSequencial()) return RunOutcome::RefusedByCheck;
+    removeEntregaAnterior(geradores);
     observer_.fileListCleared();
     rodaGeradores(geradores);
     return conclui();
@@ -163,6 +169,19 @@ bool TDMArqs::checaSequencial() {
                   "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!");
 }
 
+// The files of this delivery that an earlier run left go before the first is written, so that
+// a run cut short never leaves files of two runs side by side looking like one delivery.
+void TDMArqs::removeEntregaAnterior(const std::vector<GeneratorEntry>& geradores) {
+    for (const GeneratorEntry& gerador : geradores) {
+        const std::filesystem::path arquivo = ctx_.pasta / db::pathFromUtf8(ctx_.nomeDoArquivo(gerador.codigo));
+        std::error_code erro;
+        if (!std::filesystem::is_regular_file(arquivo, erro)) continue;  // a folder of that name is the user's
+        if (!std::filesystem::remove(arquivo, erro) && erro)
+            throw std::system_error(erro, "Erro ao remover o arquivo \"" + db::utf8FromPath(arquivo) +
+                                              "\" da entrega anterior");
+    }
+}
+
 void TDMArqs::rodaGeradores(const std::vector<GeneratorEntry>& geradores) {
     arquivo_.iniciaRun(ctx_.pasta, partesDoProgresso(ctx_.tipo));
     Geracao g{ctx_, consultas_, arquivo_, log_};
@@ -172,6 +191,7 @@ void TDMArqs::rodaGeradores(const std::vector<GeneratorEntry>& geradores) {
 }
 
 RunOutcome TDMArqs::conclui() {
+    observer_.filesDone();
     if (log_.errosGeral() != 0) {
         uniMENSAGEM("Arquivos gerados com Erro!!!", MsgKind::Error);
         return RunOutcome::Errors;

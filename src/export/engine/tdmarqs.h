@@ -72,6 +72,7 @@ private:
     bool checaEntidade();
     bool checaMunicipio();
     bool checaSequencial();
+    void removeEntregaAnterior(const std::vector<GeneratorEntry>& geradores);
     void rodaGeradores(const std::vector<GeneratorEntry>& geradores);
     RunOutcome conclui();
     bool compacta();

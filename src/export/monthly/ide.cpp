@@ -28,7 +28,7 @@ constexpr LayoutArquivo kLayoutIDE{"IDE", Entrega::Mensal, 28, kRegistros, /*tra
 static_assert(kLayoutIDE.consistente());
 
 void IDE(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutIDE, "IDE.TXT");
+    g.arq.Criar_Arquivo(kLayoutIDE, g.ctx.nomeDoArquivo("IDE"));
     const std::string geracao = formatDate(hoje());
     for (const db::Row r : g.db.SQL(cliente(g.ctx)))
         g.arq.grava(kRegistro10, {r["codmunicipio"], r["TIPOBALANCETE"], r["anoreferencia"], g.ctx.mesTexto(), geracao});

@@ -54,7 +54,7 @@ constexpr LayoutArquivo kLayoutORGAO{"ORGAO", Entrega::Mensal, 413, kRegistros};
 static_assert(kLayoutORGAO.consistente());
 
 void ORGAO(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutORGAO, "ORGAO.TXT");
+    g.arq.Criar_Arquivo(kLayoutORGAO, g.ctx.nomeDoArquivo("ORGAO"));
     const std::string inicio = g.ctx.primeiroDia();
     const std::string fim = g.ctx.ultimoDia();
     for (const db::Row r : g.db.SQL(gestores(g.ctx))) {

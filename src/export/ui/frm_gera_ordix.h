@@ -59,6 +59,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildGeracaoTab();
@@ -82,6 +83,7 @@ private:
     void abandonRun();
     void restoreControls();
     void showFinalState(exporter::RunOutcome outcome);
+    void stopClock();
     void showElapsedTime();
     void showPartialProgress();
     void toFirstLogRow();
@@ -113,6 +115,7 @@ private:
     QPushButton* confirmar_ = nullptr;
     QPushButton* cancelar_ = nullptr;
     QPushButton* sair_ = nullptr;
+    QPushButton* imprimir_ = nullptr;
     QTableWidget* grade_ = nullptr;
     QPlainTextEdit* detalhe_ = nullptr;
     QPlainTextEdit* solucao_ = nullptr;

@@ -39,9 +39,11 @@ TfrmAnxGO::TfrmAnxGO(db::TDM& dm, QWidget* parent)
     lvAnexos_->setRootIsDecorated(false);
     lvAnexos_->setHeaderLabels({QString::fromUtf8("Nº"), "DEMONSTRATIVO"});
     lvAnexos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QString dica = QString::fromUtf8("Clique em um demonstrativo para visualizá-lo e imprimi-lo.");
     for (const DefinicaoAnexo& a : anexos()) {
         auto* item = new QTreeWidgetItem(lvAnexos_, {a.numero, QString::fromUtf8(a.nome)});
         item->setCheckState(0, Qt::Unchecked);
+        item->setToolTip(1, dica);
     }
     lvAnexos_->header()->resizeSection(0, 60);
 
@@ -51,7 +53,10 @@ TfrmAnxGO::TfrmAnxGO(db::TDM& dm, QWidget* parent)
     grid->addWidget(new QLabel("Entidade", this), 0, 1);
     grid->addWidget(cbEntidade_, 1, 1);
     grid->addWidget(btnAssinatura_, 1, 2);
-    grid->addWidget(lvAnexos_, 2, 0, 1, 4);
+    auto* lblDica = new QLabel(dica, this);
+    lblDica->setObjectName("lblDica");
+    grid->addWidget(lblDica, 2, 0, 1, 4);
+    grid->addWidget(lvAnexos_, 3, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
     connect(lvAnexos_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { geraAnexo(item); });
