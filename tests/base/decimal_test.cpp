@@ -1,4 +1,5 @@
 #include "base/decimal.h"
+#include "base/money.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "app/app_exception.h"
-#include "base/decimal.h"
+#include "base/money.h"
 #include "db/editable_dataset.h"
 
 namespace lurpa::ui {

@@ -10,9 +10,6 @@ namespace {
 
 std::string doisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// "18" of 2018.
-std::string anoComDoisDigitos(int exercicio) { return Right(std::to_string(exercicio), 2); }
-
 std::string ddmmaaaa(const Date& d) { return doisDigitos(d.day) + doisDigitos(d.month) + std::to_string(d.year); }
 
 TipoEntrega tipoDoTexto(std::string_view tipo) {
@@ -58,16 +55,8 @@ std::string RunContext::primeiroDia() const { return ddmmaaaa(inicioDoMes()); }
 std::string RunContext::ultimoDia() const { return ddmmaaaa(fimDoMes()); }
 
 std::string RunContext::nomeMensal(std::string_view codigo) const {
-    return std::string(codigo) + mesTexto() + anoComDoisDigitos(exercicio) + ".txt";
-}
-
-std::string RunContext::nomeDoArquivo(std::string_view codigo) const {
-    if (codigo == "IDE" || codigo == "ORGAO") return std::string(codigo) + ".TXT";
-    return tipo == TipoEntrega::LOA ? nomeAnual(codigo) : nomeMensal(codigo);
-}
-
-std::string RunContext::nomeAnual(std::string_view codigo) const {
-    return std::string(codigo) + anoComDoisDigitos(exercicio) + ".txt";
+    const std::string ano = exercTexto();
+    return std::string(codigo) + mesTexto() + ano.substr(ano.size() >= 2 ? ano.size() - 2 : 0) + ".txt";
 }
 
 RunContext contextoDaEscolha(std::string_view tipo, std::string_view mes, std::string_view entidade,

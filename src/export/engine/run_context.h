@@ -41,11 +41,6 @@ struct RunContext {
     std::string ultimoDia() const;
     // A monthly file's name: code + month + the year's last two digits + ".txt" ("REC0318.txt").
     std::string nomeMensal(std::string_view codigo) const;
-    // A planning file's name: code + the budget year's last two digits + ".txt" ("LPP18.txt").
-    std::string nomeAnual(std::string_view codigo) const;
-    // The name of a file of the run's delivery: "IDE.TXT" and "ORGAO.TXT" in every kind, else
-    // the planning or the monthly name.
-    std::string nomeDoArquivo(std::string_view codigo) const;
 };
 
 // The user's choices as typed or picked: the kind ("LOA", "MENSAL", "FOLHA"), the month item

@@ -9,6 +9,7 @@
 #include "db/server_watch.h"
 #include "db/tdm.h"
 #include "export/engine/archive.h"
+#include "export/engine/file_names.h"
 #include "export/engine/folder_lock.h"
 #include "export/engine/pre_checks.h"
 
@@ -173,7 +174,7 @@ bool TDMArqs::checaSequencial() {
 // a run cut short never leaves files of two runs side by side looking like one delivery.
 void TDMArqs::removeEntregaAnterior(const std::vector<GeneratorEntry>& geradores) {
     for (const GeneratorEntry& gerador : geradores) {
-        const std::filesystem::path arquivo = ctx_.pasta / db::pathFromUtf8(ctx_.nomeDoArquivo(gerador.codigo));
+        const std::filesystem::path arquivo = ctx_.pasta / db::pathFromUtf8(nomeDoArquivo(ctx_, gerador.codigo));
         std::error_code erro;
         if (!std::filesystem::is_regular_file(arquivo, erro)) continue;  // a folder of that name is the user's
         if (!std::filesystem::remove(arquivo, erro) && erro)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/engine/file_names.h"
 #include "export/engine/generator.h"
 #include "export/engine/layout.h"
 

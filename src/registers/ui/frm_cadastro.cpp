@@ -20,10 +20,10 @@
 #include "app/app_exception.h"
 #include "app/ui/screen_fit.h"
 #include "base/messenger.h"
+#include "base/money.h"
 #include "db/tdm.h"
 #include "registers/ui/frm_pesq_fornecedor.h"
 #include "registers/ui/frm_pesquisa_todos.h"
-#include "reports/layer/band_stream.h"
 
 namespace lurpa::ui {
 namespace {

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "base/messenger.h"
+#include "base/money.h"
 #include "db/tdm.h"
 #include "registers/divida.h"
-#include "reports/layer/band_stream.h"
 
 namespace lurpa::ui {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "base/money.h"
+
 namespace lurpa::reports {
 namespace {
 

@@ -8,6 +8,7 @@
 #include "db/tdm.h"
 #include "demo/rows.h"
 #include "export/engine/encoder.h"
+#include "export/engine/file_names.h"
 #include "export/engine/folder_lock.h"
 #include "export/generator_table.h"
 #include "export/engine/recording_observer.h"
@@ -331,13 +332,13 @@ TEST_F(GenerationRunTest, CancelIsASilentAbortThatRemovesTheFileBeingWritten) {
 }
 
 void geradorDoAAA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayout, g.ctx.nomeDoArquivo("AAA"));
+    g.arq.Criar_Arquivo(kLayout, nomeDoArquivo(g.ctx, "AAA"));
     g.arq.grava(kTexto, {"a"});
     g.arq.Fechar_Arquivo();
 }
 
 void geradorDoIDE(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayout, g.ctx.nomeDoArquivo("IDE"));
+    g.arq.Criar_Arquivo(kLayout, nomeDoArquivo(g.ctx, "IDE"));
     g.arq.Fechar_Arquivo();
 }
 
