@@ -36,7 +36,7 @@ void resizeWithinScreen(QWidget* window, QSize preferred) {
     window->resize(preferred.boundedTo(screen->availableGeometry().size() - frameOf(window)));
 }
 
-QScrollArea* scrollingPane(QWidget* content, const char* objectName) {
+QWidget* scrollingPane(QWidget* content, const char* objectName) {
     auto* pane = new QScrollArea;
     pane->setObjectName(objectName);
     pane->setWidget(content);

@@ -5,7 +5,6 @@
 
 #include <QSize>
 
-class QScrollArea;
 class QWidget;
 
 namespace lurpa::ui {
@@ -16,6 +15,6 @@ void resizeWithinScreen(QWidget* window, QSize preferred);
 
 // A frameless scroll area around `content` that stretches it to the whole area when it fits
 // and scrolls it when it does not.
-QScrollArea* scrollingPane(QWidget* content, const char* objectName);
+QWidget* scrollingPane(QWidget* content, const char* objectName);
 
 }  // namespace lurpa::ui

@@ -217,7 +217,10 @@ TEST_F(RegistrosWindowsTest, LeavingWhileEditingAsksFirst) {
     messenger_.answers = {MsgAnswer::Yes};
     clica(janela, "btnSair");
     EXPECT_FALSE(janela.isVisible());
-    EXPECT_EQ(tavu_.db().query("select count(*) as n from norva_dic where descricao = 'ALTERADA'")[0]["n"].asInt(), 0);
+    EXPECT_EQ(tavu_.db()
+                  .query("select count(*) as n from norva_dic where descricao = ?", {std::string("ALTERADA")})[0]["N"]
+                  .asInt(),
+              0);
 
     // browsing, Esc leaves at once
     TFrmDIC outra(tavu_.db());
