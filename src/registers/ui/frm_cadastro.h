@@ -37,7 +37,7 @@ public:
         std::string sql;
         std::vector<std::string> colunas;
         bool fornecedor = false;  // the supplier search (its code), instead of the query's rows
-        std::string atual;        // the first field's current value: the row the search opens on
+        std::string atual{};      // the first field's current value: the row the search opens on
     };
     // Shows the search modally: the chosen row's values of the columns, or nothing when it was
     // cancelled. The window's own shows TFrmPesquisaTodos or TFrmPesqFornecedor; tests put their own.
