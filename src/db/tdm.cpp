@@ -185,8 +185,11 @@ void TDM::startUp() {
     checaIni();
     try {
         Conexao();
-    } catch (const std::exception& e) {
-        throw FatalError("", std::string("Erro ao Conectar!!!\rErro: ") + e.what());
+    } catch (const std::exception& e) {  // most often a wrong folder or server in the INI file
+        throw FatalError("", "Erro ao Conectar!!!\rNão foi possível abrir a base de dados \"" + databasePath() +
+                                 "\".\rConfira no arquivo INI \"" + utf8FromPath(iniFile_) +
+                                 "\" a pasta da base de dados (Caminho_Base_Dados) e o servidor (Servidor).\rErro: " +
+                                 e.what());
     }
     reabrirCliente();
     checaExercicio();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/messenger.h"
+#include "base/money.h"
 #include "reports/anexo.h"
 #include "reports/anexo_moldura.h"
 #include "reports/layer/band_stream.h"

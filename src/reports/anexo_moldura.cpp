@@ -2,10 +2,13 @@
 
 #include <numeric>
 
+#include "reports/layer/page_layout.h"
+
 namespace lurpa::reports::moldura {
 namespace {
 
 constexpr double kLinha = 4.0;  // one line of 7 points with its leading
+constexpr double kPontosDoTitulo = 7;
 
 Cell campo(const Coluna& c, double left) {
     Cell cell;
@@ -30,6 +33,14 @@ Cell soma(const Coluna& c, double left) {
     cell.wrap = false;
     cell.font.bold = true;
     return cell;
+}
+
+// A column's caption, smaller where it is wider than its column: never cut.
+Cell tituloDaColuna(std::string text, double left, double top, double width, Align align) {
+    Cell c = texto(std::move(text), left, top, width, kPontosDoTitulo, true, align);
+    const double largo = estimatedTextWidth(c.font, c.text);
+    if (largo > width) c.font.points *= width / largo;
+    return c;
 }
 
 }  // namespace
@@ -97,8 +108,8 @@ Band cabecalhoDasColunas(const std::vector<Coluna>& colunas) {
         const Coluna& c = colunas[i];
         if (c.grupo.empty()) {
             // A column without a group takes the caption down to the line of the sub-columns.
-            b.cells.push_back(texto(c.titulo, left + 0.5, linhaDeBaixo / 2 + 0.7, c.largura - 1, 7, true,
-                                    c.formato == Format::Money ? Align::Right : Align::Left));
+            b.cells.push_back(tituloDaColuna(c.titulo, left + 0.5, linhaDeBaixo / 2 + 0.7, c.largura - 1,
+                                             c.formato == Format::Money ? Align::Right : Align::Left));
             left += c.largura;
             ++i;
             continue;
@@ -106,10 +117,10 @@ Band cabecalhoDasColunas(const std::vector<Coluna>& colunas) {
         std::size_t j = i;
         double span = 0;
         for (; j < colunas.size() && colunas[j].grupo == c.grupo; ++j) span += colunas[j].largura;
-        b.cells.push_back(texto(c.grupo, left + 0.5, 0.7, span - 1, 7, true, Align::Center));
+        b.cells.push_back(tituloDaColuna(c.grupo, left + 0.5, 0.7, span - 1, Align::Center));
         for (; i < j; ++i) {
-            b.cells.push_back(texto(colunas[i].titulo, left + 0.5, linhaDeBaixo + 0.7, colunas[i].largura - 1, 7, true,
-                                    Align::Right));
+            b.cells.push_back(
+                tituloDaColuna(colunas[i].titulo, left + 0.5, linhaDeBaixo + 0.7, colunas[i].largura - 1, Align::Right));
             left += colunas[i].largura;
         }
     }

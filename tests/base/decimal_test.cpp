@@ -1,6 +1,9 @@
 #include "base/decimal.h"
+#include "base/money.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 using lurpa::Decimal;
 using lurpa::Rounding;
@@ -43,4 +46,16 @@ TEST(Decimal, ArithmeticAndOrderingAreExact) {
     EXPECT_EQ((b - a - a).sign(), 0);
     EXPECT_EQ((*Decimal::parse("1,5") * *Decimal::parse("-2,25")).toShortest(), "-3,375");
     EXPECT_EQ(Decimal::parse("-12,7")->toInt64(), -12);
+}
+
+// Every grid, field and printout shows money so.
+TEST(FormatMoney, GroupsThousandsAndKeepsTwoDecimals) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "0,00"},           {"5", "5,00"},
+        {"1234,5", "1.234,50"},  {"-1234,5", "-1.234,50"},
+        {"999,999", "1.000,00"}, {"1234567,894", "1.234.567,89"},
+        {"-0,005", "-0,01"},     {"-0,004", "0,00"},
+        {"100000", "100.000,00"}, {"-24000,00", "-24.000,00"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(lurpa::formatMoney(*Decimal::parse(value)), text) << value;
 }

@@ -56,7 +56,14 @@ TEST_F(InfoTest, UnreachableDatabaseGivesTheConnectionFailure) {
                        << "/nao_existe/\n";
     EXPECT_EQ(info(ini), 2);
     ASSERT_EQ(boxes_.shown.size(), 1u);
-    EXPECT_EQ(boxes_.shown[0].text.rfind("Erro ao Conectar!!!\rErro: ", 0), 0u) << boxes_.shown[0].text;
+    // the database it looked for, and where to correct it
+    const std::string& texto = boxes_.shown[0].text;
+    EXPECT_EQ(texto.rfind("Erro ao Conectar!!!\rNão foi possível abrir a base de dados \"", 0), 0u) << texto;
+    EXPECT_NE(texto.find("/nao_existe/"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("\rConfira no arquivo INI \"" + db::utf8FromPath(ini) +
+                         "\" a pasta da base de dados (Caminho_Base_Dados) e o servidor (Servidor).\rErro: "),
+              std::string::npos)
+        << texto;
 }
 
 TEST_F(InfoTest, AMissingOrInvalidIniFileIsNamedAsSuch) {

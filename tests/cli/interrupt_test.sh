@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A headless run interrupted by SIGINT or SIGTERM, again and again at different moments: it
-# always ends with exit status 130 and no archive, never a crash. And `lurpago` with no
+# always ends with exit status 130 and no archive, never a crash, and leaves in the folder
+# neither an empty file nor a file of the earlier delivery it replaces. And `lurpago` with no
 # subcommand where there is no display prints its usage and exits 2.
 #   interrupt_test.sh LURPAGO TAVUDB_DEMO
 set -uo pipefail
@@ -8,12 +9,16 @@ lurpago=$1 demo=$2
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$demo" "$dir/demo" --escala 20 >/dev/null || exit 1
+mkdir "$dir/anterior"
+"$lurpago" gerar --ini "$dir/demo/TAVU.INI" --tipo MENSAL --mes 03 --entidade 1 --pasta "$dir/anterior" \
+    >"$dir/out" 2>&1 || { echo "the earlier delivery failed"; tail -5 "$dir/out"; exit 1; }
+touch -d 2000-01-01 "$dir/anterior"/*  # older than anything an interrupted run writes
 
 falhas=0
 for i in 1 2 3 4 5 6 7 8; do
     sinal=$([ $((i % 2)) -eq 0 ] && echo INT || echo TERM)
     atraso=$(awk "BEGIN { print 0.3 + 0.1 * $i }")  # 0.4 s to 1.1 s: the run has started
-    rm -rf "$dir/saida" && mkdir "$dir/saida"
+    rm -rf "$dir/saida" && cp -a "$dir/anterior" "$dir/saida" && touch "$dir/inicio"
     "$lurpago" gerar --ini "$dir/demo/TAVU.INI" --tipo MENSAL --mes 03 --entidade 1 --pasta "$dir/saida" \
         >"$dir/out" 2>&1 &
     pid=$!
@@ -23,8 +28,10 @@ for i in 1 2 3 4 5 6 7 8; do
     kill -s "$sinal" "$pid" 2>/dev/null  # a second signal changes nothing
     wait "$pid"
     status=$?
-    if [ "$status" -ne 130 ] || ls "$dir/saida"/*.zip >/dev/null 2>&1; then
+    restos=$(find "$dir/saida" -type f \( -size 0 -o ! -newer "$dir/inicio" \) ! -name .lurpago.lock)
+    if [ "$status" -ne 130 ] || ls "$dir/saida"/*.zip >/dev/null 2>&1 || [ -n "$restos" ]; then
         echo "SIG$sinal after ${atraso}s: exit $status, files: $(ls "$dir/saida" | tr '\n' ' ')"
+        [ -n "$restos" ] && echo "left over: $restos"
         tail -5 "$dir/out"
         falhas=$((falhas + 1))
     fi

@@ -474,5 +474,34 @@ TEST(Anexos, TheListOfTheWindowAndTheNumbersOfTheCommandLine) {
     for (const char* ruim : {"", "0", "x1", "006", "12"}) EXPECT_EQ(anexoDeNumero(ruim), nullptr) << ruim;
 }
 
+// Every text a statement prints on one line, its column headings first, fits its cell: none
+// is cut on screen or on paper ("N.PROCESSADAS" once printed as "PROCESSADAS").
+TEST_F(AnexosTest, EveryHeadingOfTheElevenStatementsFitsItsColumn) {
+    using Anexo = Report (*)(db::Attachment&, const ContextoAnexo&);
+    const std::pair<const char*, Anexo> anexos[] = {
+        {"01", &anexo01RendasLocais},        {"02", &anexo02ListagemPagamentos}, {"03", &anexo03DespesaAPagar},
+        {"04", &anexo04Cronograma},          {"05", &anexo05AnaliticoPessoal},   {"06", &anexo06ComparativoDespesa},
+        {"07", &anexo07ComparativoReceita},  {"08", &anexo08Balancete},          {"09", &anexo09RelacaoEmpenhos},
+        {"10", &anexo10RestosAPagar},        {"11", &anexo11ReceitaDespesaExtra},
+    };
+    for (const auto& [numero, anexo] : anexos) {
+        const Report r = anexo(tavu_.db(), c_);
+        const PageLayout paginas(r, estimatedTextHeight());
+        ASSERT_GT(paginas.pageCount(), 0) << numero;
+        for (int p = 0; p < paginas.pageCount(); ++p) {
+            for (const PlacedBand& faixa : paginas.page(p)) {
+                const std::vector<Cell>& celulas = faixa.band->band->cells;
+                for (std::size_t i = 0; i < celulas.size(); ++i) {
+                    const Cell& c = celulas[i];
+                    if (c.content != Content::Text || c.wrap) continue;
+                    const std::string texto = paginas.cellText(faixa, i, p);
+                    EXPECT_LE(estimatedTextWidth(c.font, texto), c.width)
+                        << "anexo " << numero << ": \"" << texto << "\" em " << c.width << " mm";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lurpa::reports

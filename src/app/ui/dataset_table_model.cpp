@@ -1,8 +1,13 @@
 #include "app/ui/dataset_table_model.h"
 
+#include <QHeaderView>
+#include <QTableView>
+#include <algorithm>
 #include <exception>
+#include <variant>
 
 #include "app/app_exception.h"
+#include "base/money.h"
 #include "db/editable_dataset.h"
 
 namespace lurpa::ui {
@@ -19,17 +24,50 @@ int DataSetTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    const auto row = static_cast<std::size_t>(index.row());
-    if (row >= cds_.size()) return {};
-    const GridColumn& column = columns_[static_cast<std::size_t>(index.column())];
-    const db::Field field = cds_.record(row)[column.field];
-    // Money shows every decimal of its column: "650,40".
+namespace {
+
+// Money columns have two decimals.
+constexpr int kEscalaDeDinheiro = -2;
+
+// The text a cell is edited in: the number as it is typed ("650,40"), without grouping.
+QString editText(const db::Field& field) {
     if (const auto* d = std::get_if<Decimal>(&field.value()); d && field.column().scale < 0) {
         return QString::fromStdString(d->rescaled(-field.column().scale).toFixed(','));
     }
     return QString::fromStdString(field.asString());
+}
+
+}  // namespace
+
+bool isAmount(const db::Field& field) { return std::holds_alternative<Decimal>(field.value()); }
+
+QString cellText(const db::Field& field) {
+    if (const auto* d = std::get_if<Decimal>(&field.value()); d && field.column().scale == kEscalaDeDinheiro) {
+        return QString::fromStdString(formatMoney(*d));
+    }
+    return editText(field);
+}
+
+void keepCaptionsWhole(QTableView* grid) {
+    const auto widen = [grid] {
+        QHeaderView* header = grid->horizontalHeader();
+        for (int c = 0; c < header->count(); ++c)
+            grid->setColumnWidth(c, std::max(grid->columnWidth(c), header->sectionSizeHint(c)));
+    };
+    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, widen);
+    widen();
+}
+
+QVariant DataSetTableModel::data(const QModelIndex& index, int role) const {
+    const bool texto = role == Qt::DisplayRole || role == Qt::EditRole;
+    if (!index.isValid() || (!texto && role != Qt::TextAlignmentRole)) return {};
+    const auto row = static_cast<std::size_t>(index.row());
+    if (row >= cds_.size()) return {};
+    const GridColumn& column = columns_[static_cast<std::size_t>(index.column())];
+    const db::Field field = cds_.record(row)[column.field];
+    if (role == Qt::TextAlignmentRole)
+        return isAmount(field) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    return role == Qt::EditRole ? editText(field) : cellText(field);
 }
 
 QVariant DataSetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

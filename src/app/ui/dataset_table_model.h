@@ -8,11 +8,23 @@
 #include <string>
 #include <vector>
 
+class QTableView;
+
 namespace lurpa::db {
 class EditableDataSet;
+class Field;
 }
 
 namespace lurpa::ui {
+
+// What a grid's cell shows of a field: money grouped as "-24.000,00", other numbers with
+// every decimal of their column, the rest read as text.
+QString cellText(const db::Field& field);
+// Whether the field is an amount, which a grid aligns to the right.
+bool isAmount(const db::Field& field);
+
+// Every column of the grid at least as wide as its caption, whenever its data is read again.
+void keepCaptionsWhole(QTableView* grid);
 
 struct GridColumn {
     QString caption;

@@ -1,7 +1,10 @@
 #include "app/ui/standard_texts_translator.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHash>
+#include <QIdentityProxyModel>
 #include <QLibraryInfo>
 
 namespace lurpa::ui {
@@ -29,9 +32,28 @@ const QHash<QString, QHash<QString, QString>>& missingQtTexts() {
     return texts;
 }
 
+// The "Date Modified" column of a file dialog, in the program's locale.
+class DatesInPortuguese final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        constexpr int kDateColumn = 3;
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != kDateColumn || files == nullptr)
+            return QIdentityProxyModel::data(index, role);
+        return portugueseLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+    }
+};
+
 }  // namespace
 
 QLocale portugueseLocale() { return QLocale(QLocale::Portuguese, QLocale::Brazil); }
+
+void showDatesInPortuguese(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new DatesInPortuguese(&dialog));
+}
 
 PortugueseTexts::PortugueseTexts(QCoreApplication& app) : app_(app) {
     QLocale::setDefault(portugueseLocale());

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 class QCoreApplication;
+class QFileDialog;
 
 namespace lurpa::ui {
 
@@ -23,6 +24,10 @@ public:
 
 // The locale of the program's texts, dates and numbers.
 QLocale portugueseLocale();
+
+// A file dialog of Qt's own (the platform's may not speak Portuguese) whose list shows the
+// files' dates in the program's locale; Qt writes them in the machine's ("13 Dec").
+void showDatesInPortuguese(QFileDialog& dialog);
 
 // In force for its lifetime: the default locale and the translators of the application.
 class PortugueseTexts {

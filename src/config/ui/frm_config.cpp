@@ -12,13 +12,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/app_exception.h"
 #include "app/ui/dataset_table_model.h"
+#include "app/ui/screen_fit.h"
 #include "base/messenger.h"
 #include "db/paths.h"
 #include "db/tdm.h"
@@ -85,8 +85,9 @@ struct TFrmConfig::Binding {
 TFrmConfig::TFrmConfig(db::TDM& dm, QWidget* parent)
     : QDialog(parent), dm_(dm), dmConfig_(std::make_unique<config::TDMConfig>(dm.Conexao())) {
     setObjectName("FrmConfig");
+    setWindowTitle(qs("Configurações"));
     setModal(true);
-    resize(980, 640);
+    resizeWithinScreen(this, {980, 640});
     picker_ = [](QWidget* owner, const std::string& lista) -> std::optional<std::string> {
         if (lista == "FUNDEB") {
             TFrmLocRecFundeb picker(owner);
@@ -177,14 +178,9 @@ TFrmConfig::TFrmConfig(db::TDM& dm, QWidget* parent)
     bottom->addWidget(sair);
 
     // On a small screen the pages scroll; "Sair" stays in view.
-    auto* pages = named(new QScrollArea, "sbConfig");
-    pages->setWidget(tabs_);
-    pages->setWidgetResizable(true);
-    pages->setFrameShape(QFrame::NoFrame);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
-    layout->addWidget(pages, 1);
+    layout->addWidget(scrollingPane(tabs_, "sbConfig"), 1);
     layout->addLayout(bottom);
 }
 
@@ -193,6 +189,7 @@ TFrmConfig::~TFrmConfig() = default;
 QTableView* TFrmConfig::grid(const char* name, DataSetTableModel* model, bool rowSelect) {
     auto* view = named(new QTableView, name);
     view->setModel(model);
+    keepCaptionsWhole(view);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -484,7 +481,6 @@ void TFrmConfig::showEvent(QShowEvent* event) {
 }
 
 void TFrmConfig::abrir() {
-    setWindowTitle(qs(db::TDM::CaptionForm()));
     desabilita(*this);
     config::TDMConfig& c = *dmConfig_;
     loading_ = true;

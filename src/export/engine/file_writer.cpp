@@ -93,6 +93,7 @@ void FileWriter::Criar_Arquivo(const LayoutArquivo& layout, const std::string& n
     log_.novoArquivo();
     caminho_ = pasta_ / db::pathFromUtf8(nome);
     criados_.push_back(caminho_);
+    emGravacao_ = true;
 
     parcial_ = 0;
     observer_.partialProgress(parcial_, totalParcial_);
@@ -158,10 +159,7 @@ void FileWriter::codificaCampo(const Campo& campo, const Valor& lido) {
 
 // The line and its CR LF meet in the stream's buffer and reach the system in one write.
 void FileWriter::escreve(const std::string& utf8) {
-    if (cancela_) {  // the file stays as far as it was written, without trailer
-        fechaSemTrailer();
-        throw RunCancelled();
-    }
+    verificaCancelamento();
     std::string bytes = utf8ToCp1252(utf8);
     for (char& c : bytes) {
         if (semFormaImprimivel(static_cast<unsigned char>(c))) c = '?';
@@ -183,12 +181,20 @@ void FileWriter::abandona() noexcept {
     if (arquivo_) std::fclose(std::exchange(arquivo_, nullptr));
 }
 
-bool FileWriter::descartaAberto() noexcept {
-    if (!arquivo_) return false;
+// A file cut short is no part of a delivery, not even an empty one.
+bool FileWriter::descartaAtual(const std::string& status) noexcept {
+    if (!emGravacao_) return false;
+    emGravacao_ = false;
     abandona();
     std::error_code ignorado;
     std::filesystem::remove(caminho_, ignorado);
     criados_.erase(std::remove(criados_.begin(), criados_.end(), caminho_), criados_.end());
+    try {
+        linhaDaLista_.status = status;
+        linhaDaLista_.state = FileState::DadosIncorretos;
+        observer_.fileFinished(linhaDaLista_);
+    } catch (...) {  // the list's row matters less than the file's removal
+    }
     return true;
 }
 
@@ -205,7 +211,8 @@ void FileWriter::Fechar_Arquivo() {
         gravouTrailer_ = true;
     }
     fechaSemTrailer();
-    verificaCancelamento();  // the row keeps "Sendo Preenchido"
+    verificaCancelamento();  // a file closed after the cancel is still removed
+    emGravacao_ = false;
     preencheLinhaDaLista();
     observer_.fileFinished(linhaDaLista_);
     log_.novoArquivo();

@@ -37,9 +37,9 @@ public:
     void consultaIniciada();
     void consultaTerminada() noexcept;
     void verificaCancelamento() const;   // throws RunCancelled
-    void abandona() noexcept;            // after a cancel: closes the file as it is
-    // After a failure: closes and removes the file being written; false when none was open.
-    bool descartaAberto() noexcept;
+    // After a cancel or a failure: closes and removes the file being written, whose row then
+    // shows `status`; false when no file was being written.
+    bool descartaAtual(const std::string& status) noexcept;
     const std::vector<std::filesystem::path>& arquivosCriados() const { return criados_; }
 
 private:
@@ -52,6 +52,7 @@ private:
     const LayoutArquivo* layout_ = nullptr;
     std::string Arq_;
     std::FILE* arquivo_ = nullptr;
+    bool emGravacao_ = false;  // created and not yet closed whole
     std::filesystem::path caminho_;
     FileRow linhaDaLista_;
     int Seq_ = 1;
@@ -64,6 +65,7 @@ private:
     void escreve(const std::string& utf8);
     void codificaCampo(const Campo& campo, const Valor& lido);
     void fechaSemTrailer();
+    void abandona() noexcept;
     void preencheLinhaDaLista();
     void avancaProgresso();
 };

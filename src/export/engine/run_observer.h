@@ -70,6 +70,8 @@ public:
     // is written, closed by waitFinished.
     virtual void waitStarted(const std::string& /*text*/) {}
     virtual void waitFinished() {}
+    // Every file of the run is written; its final message follows (and then the archive).
+    virtual void filesDone() {}
 };
 
 }  // namespace lurpa::exporter

@@ -1,5 +1,7 @@
 #include "export/engine/tdmarqs.h"
 
+#include <system_error>
+
 #include "base/cancelled.h"
 #include "base/funcoes.h"
 #include "base/messenger.h"
@@ -7,6 +9,7 @@
 #include "db/server_watch.h"
 #include "db/tdm.h"
 #include "export/engine/archive.h"
+#include "export/engine/file_names.h"
 #include "export/engine/folder_lock.h"
 #include "export/engine/pre_checks.h"
 #include "export/engine/previous_delivery.h"
@@ -15,6 +18,9 @@ namespace lurpa::exporter {
 namespace {
 
 constexpr const char* kSolucaoConfiguracao = "Clique no botão Configurações e informe";
+
+// The status of the file being written when the user cancelled: it is removed.
+constexpr const char* kRemovidoNoCancelamento = "REMOVIDO: GERAÇÃO CANCELADA";
 
 // Accounting entries of the month still without their court sequence number.
 constexpr const char* kSqlSequenciaPendente =
@@ -50,9 +56,11 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
         UltimoResultado_ = executa(geradores);
         consultas_.termina(false);  // what a run that did not succeed wrote goes back
     } catch (const RunCancelled&) {
+        arquivo_.descartaAtual(kRemovidoNoCancelamento);
         UltimoResultado_ = interrompida();
     } catch (const std::exception& e) {
         if (Cancela_) {  // the statement the cancel interrupted
+            arquivo_.descartaAtual(kRemovidoNoCancelamento);
             UltimoResultado_ = interrompida();
             return UltimoResultado_;
         }
@@ -86,7 +94,7 @@ void TDMArqs::terminaSemConfirmar() noexcept {
 void TDMArqs::descartaArquivoComFalha(const std::string& motivo) noexcept {
     try {
         const std::string nome = arquivo_.Arq();
-        if (!arquivo_.descartaAberto()) return;
+        if (!arquivo_.descartaAtual("REMOVIDO: FALHA NA GRAVAÇÃO")) return;
         log_.Log("ARQ.0001", "Gravação interrompida", "E", nome,
                  "A gravação do arquivo " + nome + " falhou e o arquivo foi removido: " + motivo,
                  "Corrija a causa do erro e gere os arquivos novamente", 0);
@@ -175,6 +183,7 @@ bool TDMArqs::checaSequencial() {
                   "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!");
 }
 
+
 void TDMArqs::rodaGeradores(const std::vector<GeneratorEntry>& geradores) {
     arquivo_.iniciaRun(ctx_.pasta, partesDoProgresso(ctx_.tipo));
     Geracao g{ctx_, consultas_, arquivo_, log_};
@@ -187,6 +196,7 @@ void TDMArqs::rodaGeradores(const std::vector<GeneratorEntry>& geradores) {
 // when the archive is in place: an archive on disk is always that of a committed run. Once
 // it is there the run has succeeded, whatever cancel comes later.
 RunOutcome TDMArqs::conclui() {
+    observer_.filesDone();
     if (log_.errosGeral() != 0) {
         uniMENSAGEM("Arquivos gerados com Erro!!!", MsgKind::Error);
         return RunOutcome::Errors;

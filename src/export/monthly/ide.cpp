@@ -1,6 +1,7 @@
 // IDE: the municipality, the reference period and the kind of balance of the delivery.
 
 #include "base/date.h"
+#include "export/engine/file_names.h"
 #include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 
@@ -28,7 +29,7 @@ constexpr LayoutArquivo kLayoutIDE{"IDE", Entrega::Mensal, 28, kRegistros, /*tra
 static_assert(kLayoutIDE.consistente());
 
 void IDE(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutIDE, "IDE.TXT");
+    g.arq.Criar_Arquivo(kLayoutIDE, nomeDoArquivo(g.ctx, "IDE"));
     const std::string geracao = formatDate(hoje());
     for (const db::Row r : g.db.SQL(cliente(g.ctx)))
         g.arq.grava(kRegistro10, {r["codmunicipio"], r["TIPOBALANCETE"], r["anoreferencia"], g.ctx.mesTexto(), geracao});

@@ -2,6 +2,7 @@
 // per head of type 1 or 2; one record with empty head fields when there is none.
 
 #include "base/funcoes.h"
+#include "export/engine/file_names.h"
 #include "export/monthly/common.h"
 #include "export/monthly/monthly.h"
 
@@ -54,7 +55,7 @@ constexpr LayoutArquivo kLayoutORGAO{"ORGAO", Entrega::Mensal, 413, kRegistros};
 static_assert(kLayoutORGAO.consistente());
 
 void ORGAO(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutORGAO, "ORGAO.TXT");
+    g.arq.Criar_Arquivo(kLayoutORGAO, nomeDoArquivo(g.ctx, "ORGAO"));
     const std::string inicio = g.ctx.primeiroDia();
     const std::string fim = g.ctx.ultimoDia();
     for (const db::Row r : g.db.SQL(gestores(g.ctx))) {

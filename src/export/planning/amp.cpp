@@ -97,7 +97,7 @@ constexpr LayoutArquivo kLayoutAMP_LOA{"AMP", Entrega::Planejamento, 608, kRegis
 static_assert(kLayoutAMP_LOA.consistente());
 
 void AMP_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutAMP_LOA, nomeDoPlanejamento(g.ctx, "AMP"));
+    g.arq.Criar_Arquivo(kLayoutAMP_LOA, nomeAnual(g.ctx, "AMP"));
     for (const db::Row r : g.db.SQL(acoes(g.ctx))) {
         valida(g, r);
         g.arq.grava(kRegistro10,

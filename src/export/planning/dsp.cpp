@@ -63,7 +63,7 @@ constexpr LayoutArquivo kLayoutDSP_LOA{"DSP", Entrega::Planejamento, 49, kRegist
 static_assert(kLayoutDSP_LOA.consistente());
 
 void DSP_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutDSP_LOA, nomeDoPlanejamento(g.ctx, "DSP"));
+    g.arq.Criar_Arquivo(kLayoutDSP_LOA, nomeAnual(g.ctx, "DSP"));
     const db::DataSet linhas = g.db.SQL(dotacoes(false));
     const db::DataSet fontes = g.db.Consulta(dotacoes(true));
     const db::DetailIndex fontesDaLinha(fontes, kColunasDaChave);

@@ -41,7 +41,7 @@ constexpr LayoutArquivo kLayoutIDE_LOA{"IDE", Entrega::Planejamento, 32, kRegist
 static_assert(kLayoutIDE_LOA.consistente());
 
 void IDE_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutIDE_LOA, "IDE.TXT");
+    g.arq.Criar_Arquivo(kLayoutIDE_LOA, nomeDoArquivo(g.ctx, "IDE"));
     const db::DataSet cliente = g.db.SQL(kConsulta);
     if (!cliente.empty()) {
         const db::Row r = cliente[0];

@@ -18,7 +18,7 @@ constexpr LayoutArquivo kLayoutISI_LOA{"ISI", Entrega::Planejamento, 534, kRegis
 static_assert(kLayoutISI_LOA.consistente());
 
 void ISI_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutISI_LOA, nomeDoPlanejamento(g.ctx, "ISI"));
+    g.arq.Criar_Arquivo(kLayoutISI_LOA, nomeAnual(g.ctx, "ISI"));
     g.db.SQL("select * from cadcli ");  // the file's progress: its one record
     g.arq.grava(kRegistro10, blocoDoFornecedor());
     g.arq.Fechar_Arquivo();

@@ -130,7 +130,7 @@ constexpr LayoutArquivo kLayoutLDO_LOA{"LDO", Entrega::Planejamento, kLarguraDaL
 static_assert(kLayoutLDO_LOA.consistente());
 
 void LDO_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutLDO_LOA, nomeDoPlanejamento(g.ctx, "LDO"));
+    g.arq.Criar_Arquivo(kLayoutLDO_LOA, nomeAnual(g.ctx, "LDO"));
     const db::DataSet leis = g.db.SQL(consultaDeLeis("where tipo_lanc = 'NV' and modulo = 'LDO'"));
     gravaLeiDoArquivo(g, leis, kSemLei, kValidacoesDaLei, kRegistro10, kRegistro11);
     gravaMetas(g);

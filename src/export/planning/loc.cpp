@@ -63,7 +63,7 @@ constexpr LayoutArquivo kLayoutLOC_LOA{"LOC", Entrega::Planejamento, 318, kRegis
 static_assert(kLayoutLOC_LOA.consistente());
 
 void LOC_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutLOC_LOA, nomeDoPlanejamento(g.ctx, "LOC"));
+    g.arq.Criar_Arquivo(kLayoutLOC_LOA, nomeAnual(g.ctx, "LOC"));
     const db::DataSet parametros = g.db.SQL(kConsulta);
     // Without the row, every parameter reads empty.
     const auto valor = [&](const char* coluna) {

@@ -53,7 +53,7 @@ constexpr LayoutArquivo kLayoutLPP_LOA{"LPP", Entrega::Planejamento, kLarguraDaL
 static_assert(kLayoutLPP_LOA.consistente());
 
 void LPP_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutLPP_LOA, nomeDoPlanejamento(g.ctx, "LPP"));
+    g.arq.Criar_Arquivo(kLayoutLPP_LOA, nomeAnual(g.ctx, "LPP"));
     const db::DataSet leis = g.db.SQL(consultaDeLeis("where tipo_lanc = 'NV' and modulo = 'PPA'"));
     gravaLeiDoArquivo(g, leis, kSemLei, kValidacoesDaLei, kRegistro10, kRegistro11);
 

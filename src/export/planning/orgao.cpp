@@ -34,7 +34,7 @@ constexpr LayoutArquivo kLayoutORGAO_LOA{"ORGAO", Entrega::Planejamento, 23, kRe
 static_assert(kLayoutORGAO_LOA.consistente());
 
 void ORGAO_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutORGAO_LOA, "ORGAO.TXT");
+    g.arq.Criar_Arquivo(kLayoutORGAO_LOA, nomeDoArquivo(g.ctx, "ORGAO"));
     for (const db::Row r : g.db.SQL(consulta())) {
         if (Empty(r["CPF_AUTORID"].asString())) loga(g, kSemGestor);
         g.arq.grava(kRegistro10, {r["CODAUDESP"], Peganumero(r["CPF_AUTORID"].asString()), r["TIPO"]});

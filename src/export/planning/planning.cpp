@@ -4,10 +4,6 @@
 
 namespace lurpa::exporter {
 
-std::string nomeDoPlanejamento(const RunContext& ctx, std::string_view codigo) {
-    return std::string(codigo) + Right(ctx.exercTexto(), 2) + ".txt";
-}
-
 Date inicioDoExercicio(const RunContext& ctx) { return Date{ctx.exercicio, 1, 1}; }
 
 void loga(Geracao& g, const Validacao& v) { loga(g, v, std::string(v.problema)); }

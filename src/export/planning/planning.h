@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "export/engine/file_names.h"
 #include "export/engine/generator.h"
 #include "export/engine/layout.h"
 
@@ -28,9 +29,6 @@ LURPA_ARQUIVO_LOA(REC)
 LURPA_ARQUIVO_LOA(DSP)
 
 #undef LURPA_ARQUIVO_LOA
-
-// A planning file's name: code + the budget year's last two digits + ".txt" ("LPP18.txt").
-std::string nomeDoPlanejamento(const RunContext& ctx, std::string_view codigo);
 
 // The first day of the budget year: the date the plan's actions are listed at, and before
 // which an amendment of the plan must have taken effect to count.

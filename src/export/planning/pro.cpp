@@ -59,7 +59,7 @@ constexpr LayoutArquivo kLayoutPRO_LOA{"PRO", Entrega::Planejamento, 606, kRegis
 static_assert(kLayoutPRO_LOA.consistente());
 
 void PRO_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutPRO_LOA, nomeDoPlanejamento(g.ctx, "PRO"));
+    g.arq.Criar_Arquivo(kLayoutPRO_LOA, nomeAnual(g.ctx, "PRO"));
     const db::DataSet rows = g.db.SQL(programas(g.ctx));
     const db::DataSet metas = g.db.Consulta(kMetas);
     const db::DetailIndex metasDoPrograma(metas, {"programa"});

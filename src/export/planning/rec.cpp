@@ -68,7 +68,7 @@ constexpr LayoutArquivo kLayoutREC_LOA{"REC", Entrega::Planejamento, 136, kRegis
 static_assert(kLayoutREC_LOA.consistente());
 
 void REC_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutREC_LOA, nomeDoPlanejamento(g.ctx, "REC"));
+    g.arq.Criar_Arquivo(kLayoutREC_LOA, nomeAnual(g.ctx, "REC"));
     const db::DataSet itens = g.db.SQL(previsao(false));
     const db::DataSet fontes = g.db.Consulta(previsao(true));
     const db::DetailIndex fontesDoItem(fontes, {"CodOrgao", "CodUnidade", "Rubrica"});

@@ -37,7 +37,7 @@ constexpr LayoutArquivo kLayoutUOC_LOA{"UOC", Entrega::Planejamento, 64, kRegist
 static_assert(kLayoutUOC_LOA.consistente());
 
 void UOC_LOA(Geracao& g) {
-    g.arq.Criar_Arquivo(kLayoutUOC_LOA, nomeDoPlanejamento(g.ctx, "UOC"));
+    g.arq.Criar_Arquivo(kLayoutUOC_LOA, nomeAnual(g.ctx, "UOC"));
     for (const db::Row r : g.db.SQL(consulta()))
         g.arq.grava(kRegistro10, {r["CODORGAO"], r["CODUNIDADE"], r["DESCUNIDADE"], r["TIPOUNIDADE"]});
     g.arq.Fechar_Arquivo();

@@ -9,13 +9,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -27,6 +26,8 @@
 #include "app/app_exception.h"
 #include "base/messenger.h"
 #include "app/ui/frm_aguarde_vista.h"
+#include "app/ui/screen_fit.h"
+#include "app/ui/standard_texts_translator.h"
 #include "db/tdm.h"
 #include "export/engine/error_report.h"
 #include "export/engine/last_generation.h"
@@ -144,11 +145,6 @@ TFrmGeraOrdix::TFrmGeraOrdix(db::TDM& dm, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(pages_);
-
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] {
-        if (sair_->isEnabled()) close();
-    });
 }
 
 TFrmGeraOrdix::~TFrmGeraOrdix() { abandonRun(); }
@@ -160,7 +156,7 @@ void TFrmGeraOrdix::abandonRun() {
     if (!run) return;
     run->disconnect();
     run->cancelar();
-    clock_->stop();
+    stopClock();
     QEventLoop loop;
     connect(run.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     if (!run->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -168,7 +164,7 @@ void TFrmGeraOrdix::abandonRun() {
     restoreControls();
 }
 
-// On a small screen the choices, the list and the progress scroll; the buttons stay in view.
+// On a small screen the choices and the list scroll; the progress and the buttons stay in view.
 QWidget* TFrmGeraOrdix::buildGeracaoTab() {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -176,15 +172,11 @@ QWidget* TFrmGeraOrdix::buildGeracaoTab() {
     column->addWidget(titleBanner());
     column->addWidget(buildChoices());
     column->addWidget(buildFileList(), 1);
-    column->addWidget(buildProgress());
-    auto* scroll = named(new QScrollArea, "sbGeracao");
-    scroll->setWidget(content);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
 
     auto* tab = named(new QWidget, "tsGeracao");
     auto* page = new QVBoxLayout(tab);
-    page->addWidget(scroll, 1);
+    page->addWidget(scrollingPane(content, "sbGeracao"), 1);
+    page->addWidget(buildProgress());
     page->addWidget(buildButtons());
     return tab;
 }
@@ -334,12 +326,12 @@ QWidget* TFrmGeraOrdix::buildLogTab() {
     memos->addWidget(detalheBox);
     memos->addWidget(solucaoBox);
 
-    auto* imprimir = named(new QPushButton(qs("&Imprimir")), "btnImprimir");
-    imprimir->setMinimumWidth(100);
-    connect(imprimir, &QPushButton::clicked, this, &TFrmGeraOrdix::imprimir);
+    imprimir_ = named(new QPushButton(qs("&Imprimir")), "btnImprimir");
+    imprimir_->setMinimumWidth(100);
+    connect(imprimir_, &QPushButton::clicked, this, &TFrmGeraOrdix::imprimir);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(imprimir);
+    buttons->addWidget(imprimir_);
 
     auto* caption = named(new QLabel(qs("Listagem de Erros")), "lblListagem");
     caption->setStyleSheet("#lblListagem { font-weight: bold; }");
@@ -390,12 +382,23 @@ void TFrmGeraOrdix::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
+// Esc is "Sair". It reaches the window only when no control used it: an open drop-down list
+// closes itself and keeps the window.
+void TFrmGeraOrdix::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (sair_->isEnabled()) close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TFrmGeraOrdix::escolherPasta() {
     QFileDialog dialog(this, qs("Selecione o caminho para Geração dos TXTs"), caminho_->text());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, qs("&Confirmar"));
     dialog.setLabelText(QFileDialog::Reject, qs("Cancela&r"));
+    showDatesInPortuguese(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     caminho_->setText(QDir::toNativeSeparators(dialog.selectedFiles().first()) + QDir::separator());
 }
@@ -438,7 +441,8 @@ void TFrmGeraOrdix::confirmar() {
 
 void TFrmGeraOrdix::disableForRun() {
     enabledBeforeRun_.clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{tipo_, mes_, entidade_, caminho_, btnCaminho_, confirmar_, sair_}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{tipo_, mes_, entidade_, caminho_, btnCaminho_, confirmar_, sair_,
+                                                         imprimir_}) {
         enabledBeforeRun_.emplace_back(w, w->isEnabled());
         w->setEnabled(false);
     }
@@ -498,6 +502,12 @@ void TFrmGeraOrdix::connectRun() {
     connect(run, &GenerationThread::logTabRequested, this, [this] { pages_->setCurrentWidget(tabLog_); }, queued);
     connect(run, &GenerationThread::waitShown, this, &TFrmGeraOrdix::showWait, queued);
     connect(run, &GenerationThread::waitClosed, this, &TFrmGeraOrdix::closeWait, queued);
+    // The files are written: the time stops before the final message waits for its answer.
+    connect(run, &GenerationThread::filesWritten, this, [this] {
+        stopClock();
+        arquivoAtual_->setText(qs("Arquivos gerados."));
+        registroAtual_->setText(qs("Registro Atual"));
+    }, queued);
     // Queued after every report of the run, so the window has shown them all when it ends.
     connect(run, &QThread::finished, this, &TFrmGeraOrdix::runFinished, queued);
 }
@@ -513,8 +523,7 @@ void TFrmGeraOrdix::runFinished() {
     if (!run) return;  // the window is closing and has stopped the run itself
     run->wait();
     closeWait();
-    clock_->stop();
-    showElapsedTime();
+    stopClock();
     const std::exception_ptr error = run->error();
     showFinalState(error ? exporter::RunOutcome::Failed : run->outcome());
     if (!error && (run->outcome() == exporter::RunOutcome::Errors || run->outcome() == exporter::RunOutcome::Incomplete))
@@ -538,6 +547,13 @@ void TFrmGeraOrdix::showFinalState(exporter::RunOutcome outcome) {
     arquivoAtual_->setText(fimDaGeracao(outcome));
     registroAtual_->setText(qs("Registro Atual"));
     if (parcial_->maximum() == 0) parcial_->setRange(0, 1);  // never busy once the run is over
+}
+
+// The time shown stays the run's own: once stopped, it no longer moves.
+void TFrmGeraOrdix::stopClock() {
+    if (!clock_->isActive()) return;
+    clock_->stop();
+    showElapsedTime();
 }
 
 void TFrmGeraOrdix::showElapsedTime() { tempo_->setText(qs("Tempo decorrido: ") + duracao(elapsed_.elapsed())); }
@@ -585,7 +601,8 @@ void TFrmGeraOrdix::completeFileRow(const exporter::FileRow& row) {
     item->setText(kLinhas, QString::fromStdString(row.linhas));
     item->setText(kData, QString::fromStdString(row.data));
     item->setText(kTamanho, QString::fromStdString(row.tamanho));
-    item->setText(kStatus, QString::fromStdString(row.status));
+    // A file without errors nor warnings says so in words, as the legend does.
+    item->setText(kStatus, qs(row.status.empty() ? exporter::legenda(row.state) : row.status));
     item->setIcon(kArquivo, fileStateIcon(row.state));
 }
 

@@ -62,6 +62,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* buildGeracaoTab();
@@ -86,6 +87,7 @@ private:
     void abandonRun();
     void restoreControls();
     void showFinalState(exporter::RunOutcome outcome);
+    void stopClock();
     void showElapsedTime();
     void showPartialProgress();
     void toFirstLogRow();
@@ -118,6 +120,7 @@ private:
     QPushButton* cancelar_ = nullptr;
     QPushButton* sair_ = nullptr;
     QPushButton* comparar_ = nullptr;  // shown after a run that replaced an earlier delivery
+    QPushButton* imprimir_ = nullptr;
     QTableWidget* grade_ = nullptr;
     QPlainTextEdit* detalhe_ = nullptr;
     QPlainTextEdit* solucao_ = nullptr;

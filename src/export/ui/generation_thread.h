@@ -55,6 +55,7 @@ signals:
     void logTabRequested();
     void waitShown(const QString& text);
     void waitClosed();
+    void filesWritten();
 
 protected:
     void run() override;
@@ -77,6 +78,7 @@ private:
     void showLogTab() override { emit logTabRequested(); }
     void waitStarted(const std::string& text) override { emit waitShown(QString::fromStdString(text)); }
     void waitFinished() override { emit waitClosed(); }
+    void filesDone() override { emit filesWritten(); }
 
     db::TDM& dm_;
     exporter::EscolhasDeGeracao escolhas_;

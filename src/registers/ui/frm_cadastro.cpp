@@ -1,6 +1,7 @@
 #include "registers/ui/frm_cadastro.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,11 +18,12 @@
 #include <QVBoxLayout>
 
 #include "app/app_exception.h"
+#include "app/ui/screen_fit.h"
 #include "base/messenger.h"
+#include "base/money.h"
 #include "db/tdm.h"
 #include "registers/ui/frm_pesq_fornecedor.h"
 #include "registers/ui/frm_pesquisa_todos.h"
-#include "reports/layer/band_stream.h"
 
 namespace lurpa::ui {
 namespace {
@@ -33,6 +35,9 @@ W* named(W* widget, const char* name) {
     widget->setObjectName(name);
     return widget;
 }
+
+// What a line edit draws around its text: frame, margins, cursor.
+constexpr int kFolgaDoCampo = 14;
 
 // A date edit shows nothing for a null date: its lowest date stands for null.
 const QDate kSemData(1900, 1, 1);
@@ -66,8 +71,9 @@ TFrmCadastro::TFrmCadastro(std::unique_ptr<registers::Cadastro> cadastro, const 
       form_(new QGridLayout),
       extra_(named(new QWidget, "pnlExtra")) {
     setObjectName(objectName);
+    setWindowTitle(titulo.trimmed());
     setModal(true);
-    resize(900, 600);
+    resizeWithinScreen(this, {900, 600});
     picker_ = [this](QWidget* owner, const Pesquisa& p) -> std::optional<std::vector<std::string>> {
         if (p.fornecedor) {
             TFrmPesqFornecedor fornecedores(cadastro_->conexao(), owner);
@@ -77,6 +83,7 @@ TFrmCadastro::TFrmCadastro(std::unique_ptr<registers::Cadastro> cadastro, const 
         TFrmPesquisaTodos picker(cadastro_->conexao(), owner);
         if (auto* titulo = picker.findChild<QLabel*>("lblTitulo")) titulo->setText(p.titulo);
         picker.setSql(db::Sql(p.sql));
+        if (!p.colunas.empty()) picker.setAtual(p.colunas.front(), p.atual);
         if (picker.exec() != QDialog::Accepted) return std::nullopt;
         std::vector<std::string> valores;
         for (const std::string& coluna : p.colunas) valores.push_back(picker.valor(coluna));
@@ -119,6 +126,7 @@ TFrmCadastro::TFrmCadastro(std::unique_ptr<registers::Cadastro> cadastro, const 
     }
 
     lista_->setModel(model_);
+    keepCaptionsWhole(lista_);
     lista_->verticalHeader()->hide();
     lista_->horizontalHeader()->setStretchLastSection(true);
     lista_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -136,14 +144,19 @@ TFrmCadastro::TFrmCadastro(std::unique_ptr<registers::Cadastro> cadastro, const 
         if (!editando_) alterar();
     });
 
+    // On a small screen the form and the list scroll; the bottom bar stays in view.
+    auto* conteudo = new QWidget;
     auto* meio = new QHBoxLayout;
     meio->addLayout(form_, 1);
     meio->addWidget(extra_);
+    auto* coluna = new QVBoxLayout(conteudo);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(title);
+    coluna->addLayout(topo);
+    coluna->addLayout(meio);
+    coluna->addWidget(lista_, 1);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addLayout(topo);
-    layout->addLayout(meio);
-    layout->addWidget(lista_, 1);
+    layout->addWidget(scrollingPane(conteudo, "sbCadastro"), 1);
     layout->addLayout(base);
 }
 
@@ -255,8 +268,20 @@ void TFrmCadastro::showEvent(QShowEvent* event) {
     protegido([this] { abrir(); });
 }
 
+// Every field is at least as wide as the longest value it takes: a code's digits, an amount of
+// hundreds of millions; a longer text scrolls inside its field.
+void TFrmCadastro::alargaCampos() {
+    for (const Ligacao& l : ligacoes_) {
+        auto* edit = qobject_cast<QLineEdit*>(l.controle);
+        if (edit == nullptr) continue;
+        const QString maior = l.kind == Ligacao::Valor ? QString("-999.999.999,99")
+                                                       : QString(std::min(edit->maxLength(), 10), QChar('8'));
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(maior) + kFolgaDoCampo);
+    }
+}
+
 void TFrmCadastro::abrir() {
-    setWindowTitle(qs(db::TDM::CaptionForm()));
+    alargaCampos();
     desabilita(*this);
     cadastro_->abre();
     recarregaLista();
@@ -286,7 +311,7 @@ void TFrmCadastro::carrega() {
                 static_cast<QLineEdit*>(l.controle)->setText(nulo ? QString() : qs(f->asString()));
                 break;
             case Ligacao::Valor:
-                static_cast<QLineEdit*>(l.controle)->setText(nulo ? QString() : qs(reports::formatMoney(f->asDecimal())));
+                static_cast<QLineEdit*>(l.controle)->setText(nulo ? QString() : qs(formatMoney(f->asDecimal())));
                 break;
             case Ligacao::Lista: {
                 auto* combo = static_cast<QComboBox*>(l.controle);
@@ -337,10 +362,12 @@ void TFrmCadastro::gravaCampo(const Ligacao& l) {
     });
 }
 
-void TFrmCadastro::pesquisa(const Pesquisa& p, const std::vector<const char*>& campos, QWidget* foco) {
+void TFrmCadastro::pesquisa(Pesquisa p, const std::vector<const char*>& campos, QWidget* foco) {
+    db::EditableDataSet& cds = cadastro_->cds;
+    const bool haLinha = cds.active() && (!cds.empty() || cds.state() == db::DataSetState::Insert);
+    if (haLinha && !campos.empty()) p.atual = cds.current()[campos.front()].asString();
     const std::optional<std::vector<std::string>> escolha = picker_(this, p);
     if (!escolha || escolha->empty() || escolha->front().empty()) return;
-    db::EditableDataSet& cds = cadastro_->cds;
     if (cds.state() == db::DataSetState::Browse) cds.edit();
     for (std::size_t i = 0; i < campos.size() && i < escolha->size(); ++i) cds.setText(campos[i], (*escolha)[i]);
     carrega();
@@ -398,6 +425,19 @@ void TFrmCadastro::cancelar() {
         recarregaLista();
         aposMudarLinha();
     });
+}
+
+// Leaving (Esc, "Sair", the frame's close) while a row is edited would drop what was typed:
+// the user decides.
+void TFrmCadastro::reject() {
+    if (editando_) {
+        const MsgAnswer answer = messenger().show({"Atenção",
+                                                   "Existem alterações não confirmadas.\rDeseja descartá-las e sair?",
+                                                   MsgKind::Confirmation, MsgButtons::YesNo});
+        if (answer != MsgAnswer::Yes) return;
+        cancelar();
+    }
+    QDialog::reject();
 }
 
 bool TFrmCadastro::eventFilter(QObject* watched, QEvent* event) {

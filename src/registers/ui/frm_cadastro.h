@@ -37,6 +37,7 @@ public:
         std::string sql;
         std::vector<std::string> colunas;
         bool fornecedor = false;  // the supplier search (its code), instead of the query's rows
+        std::string atual{};      // the first field's current value: the row the search opens on
     };
     // Shows the search modally: the chosen row's values of the columns, or nothing when it was
     // cancelled. The window's own shows TFrmPesquisaTodos or TFrmPesqFornecedor; tests put their own.
@@ -58,6 +59,7 @@ public:
     void excluir();
     void confirmar();
     void cancelar();
+    void reject() override;
 
 protected:
     TFrmCadastro(std::unique_ptr<registers::Cadastro> cadastro, const char* objectName, const QString& titulo,
@@ -80,7 +82,7 @@ protected:
 
     // The lookup: on a choice, the row goes into edit when browsing, the values go into the
     // fields in order, and the focus back to foco.
-    void pesquisa(const Pesquisa& p, const std::vector<const char*>& campos, QWidget* foco);
+    void pesquisa(Pesquisa p, const std::vector<const char*>& campos, QWidget* foco);
 
     // The form shows the current row again.
     void carrega();
@@ -105,6 +107,7 @@ private:
     void gravaCampo(const Ligacao& l);
     void recarregaLista();
     void abrir();
+    void alargaCampos();
 
     std::unique_ptr<registers::Cadastro> cadastro_;
     Picker picker_;

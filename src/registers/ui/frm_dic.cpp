@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "base/messenger.h"
+#include "base/money.h"
 #include "db/tdm.h"
 #include "registers/divida.h"
-#include "reports/layer/band_stream.h"
 
 namespace lurpa::ui {
 namespace {
@@ -91,7 +91,7 @@ void TFrmDIC::mostraSaldos(std::int64_t coddic) {
                                s ? s->cancelamento : Decimal(), s ? s->encampacao : Decimal(),
                                s ? s->atualizacao : Decimal(),  s ? s->saldoAtual : Decimal()};
     for (std::size_t i = 0; i < saldos_.size(); ++i) {
-        saldos_[i]->setText(s ? qs(reports::formatMoney(valores[i])) : QString());
+        saldos_[i]->setText(s ? qs(formatMoney(valores[i])) : QString());
     }
 }
 

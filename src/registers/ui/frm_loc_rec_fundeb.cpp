@@ -1,17 +1,15 @@
 #include "registers/ui/frm_loc_rec_fundeb.h"
 
-#include "db/tdm.h"
 #include "registers/lookup_lists.h"
 
 namespace lurpa::ui {
 
 TFrmLocRecFundeb::TFrmLocRecFundeb(QWidget* parent)
-    : LookupDialog(QString(), QString::fromUtf8("   RECEITAS FUNDEB NORVA"), parent) {
+    : LookupDialog(QString::fromUtf8("Receitas FUNDEB NORVA"), QString::fromUtf8("   RECEITAS FUNDEB NORVA"), parent) {
     setObjectName("FrmLocRecFundeb");
 }
 
 void TFrmLocRecFundeb::showEvent(QShowEvent* event) {
-    setWindowTitle(QString::fromStdString(db::TDM::CaptionForm()));
     std::vector<QStringList> rows;
     for (const registers::ReceitaDeducao& r : registers::receitasDeducao()) {
         if (r.TIPO != "A") continue;  // the summary levels are never chosen

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "app/app_exception.h"
+#include "app/ui/dataset_table_model.h"
+#include "base/messenger.h"
 #include "db/tdm.h"
 
 namespace lurpa::ui {
@@ -16,10 +18,19 @@ namespace {
 
 const char* const kDescricao = "Descrição";
 
+// A text as a search compares it: without accents, in one case.
+QString paraComparar(const QString& texto) {
+    QString out;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing) out += c;
+    }
+    return out.toCaseFolded();
+}
+
 }  // namespace
 
 TFrmPesquisaTodos::TFrmPesquisaTodos(db::Attachment& conexao, QWidget* parent)
-    : LookupDialog(QString(), QString::fromUtf8("   PESQUISA"), parent), conexao_(conexao), descricao_(new QLineEdit) {
+    : LookupDialog(QString::fromUtf8("Pesquisa"), QString::fromUtf8("   PESQUISA"), parent), conexao_(conexao), descricao_(new QLineEdit) {
     setObjectName("FrmPesquisaTodos");
     descricao_->setObjectName("edDescricao");
     descricao_->installEventFilter(this);
@@ -39,7 +50,6 @@ TFrmPesquisaTodos::TFrmPesquisaTodos(db::Attachment& conexao, QWidget* parent)
 }
 
 void TFrmPesquisaTodos::showEvent(QShowEvent* event) {
-    setWindowTitle(QString::fromStdString(db::TDM::CaptionForm()));
     try {
         cds_ = conexao_.query(sql_.text(), sql_.params());
     } catch (...) {
@@ -50,26 +60,35 @@ void TFrmPesquisaTodos::showEvent(QShowEvent* event) {
     std::vector<QStringList> rows;
     for (const db::Row r : cds_) {
         QStringList row;
-        for (std::size_t c = 0; c < cds_.columns().size(); ++c) row << QString::fromStdString(r[c].asString());
+        for (std::size_t c = 0; c < cds_.columns().size(); ++c) row << cellText(r[c]);
         rows.push_back(row);
     }
     fillGrid(captions, rows);
+    if (const int coluna = cds_.indexOf(colunaAtual_); coluna >= 0 && !valorAtual_.empty()) {
+        for (int r = 0; r < grid()->rowCount(); ++r) {
+            if (grid()->item(r, coluna)->text() == QString::fromStdString(valorAtual_)) grid()->setCurrentCell(r, 0);
+        }
+    }
     LookupDialog::showEvent(event);
 }
 
 // Only the rows whose "Descrição" holds the text typed; every row when it is blank.
 void TFrmPesquisaTodos::pesquisar() {
-    const QString texto = descricao_->text();
+    const QString texto = paraComparar(descricao_->text().trimmed());
     const int coluna = cds_.indexOf(kDescricao);
     int primeira = -1;
     for (int r = 0; r < grid()->rowCount(); ++r) {
-        const bool mostra = texto.trimmed().isEmpty() || coluna < 0 ||
-                            grid()->item(r, coluna)->text().contains(texto, Qt::CaseSensitive);
+        const bool mostra =
+            texto.isEmpty() || coluna < 0 || paraComparar(grid()->item(r, coluna)->text()).contains(texto);
         grid()->setRowHidden(r, !mostra);
         if (mostra && primeira < 0) primeira = r;
     }
-    if (primeira >= 0) grid()->setCurrentCell(primeira, 0);
-    else grid()->setCurrentCell(-1, -1);
+    if (primeira >= 0) {
+        grid()->setCurrentCell(primeira, 0);
+        return;
+    }
+    grid()->setCurrentCell(-1, -1);
+    showMessage("Nenhum registro encontrado com \"" + descricao_->text().trimmed().toStdString() + "\"!!!");
 }
 
 bool TFrmPesquisaTodos::eventFilter(QObject* watched, QEvent* event) {

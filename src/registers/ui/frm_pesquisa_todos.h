@@ -2,7 +2,7 @@
 // The picker of a row of any short query: the caller sets the query (its columns named for
 // display, one of them "Descrição"), shows the window modally and, on "&Confirmar", reads the
 // chosen row's values by column. The text box narrows the rows to those whose "Descrição"
-// contains the text typed.
+// contains the text typed, whatever its case and accents ("saude" finds "SAÚDE").
 
 #include <string>
 
@@ -22,6 +22,12 @@ public:
     explicit TFrmPesquisaTodos(db::Attachment& conexao, QWidget* parent = nullptr);
 
     void setSql(db::Sql sql) { sql_ = std::move(sql); }
+    // The row the window opens on: the one whose column holds the value (the field's current
+    // value); the first row when none does.
+    void setAtual(std::string coluna, std::string valor) {
+        colunaAtual_ = std::move(coluna);
+        valorAtual_ = std::move(valor);
+    }
     // The chosen row's value of a column (its name as the query gives it); empty when no row
     // is chosen.
     std::string valor(const std::string& coluna) const;
@@ -37,6 +43,7 @@ private:
     db::Sql sql_;
     db::DataSet cds_;
     QLineEdit* descricao_;
+    std::string colunaAtual_, valorAtual_;
 };
 
 }  // namespace lurpa::ui

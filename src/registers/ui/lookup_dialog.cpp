@@ -61,6 +61,9 @@ void LookupDialog::fillGrid(const QStringList& captions, const std::vector<QStri
         const QStringList& row = rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < row.size(); ++c) grid_->setItem(r, c, new QTableWidgetItem(row[c]));
     }
+    // The widths follow the rows from the first, wherever the grid was scrolled: the same
+    // search always gives the same columns.
+    grid_->scrollToTop();
     grid_->resizeColumnsToContents();
     if (!rows.empty()) grid_->setCurrentCell(0, 0);
 }

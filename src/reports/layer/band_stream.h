@@ -24,8 +24,4 @@ std::vector<PrintedBand> printedBands(const List& list);
 // fields and sums read nothing.
 PrintedBand staticBand(const Band& band);
 
-// "#,0.00;-#,0.00": two decimals rounded half away from zero, thousands grouped with points,
-// the decimal comma: 1.234.567,89 and -0,50.
-std::string formatMoney(const Decimal& value);
-
 }  // namespace lurpa::reports

@@ -23,7 +23,26 @@ std::string replaced(std::string text, const std::string& what, const std::strin
     return text;
 }
 
+// The advance of a character in ems, as a common sans-serif font draws it (Arial's widths,
+// rounded): narrow punctuation and i/l, digits, lower and upper case, the widest capitals.
+double emsOf(char32_t c, bool bold) {
+    if (c == ' ' || c == '.' || c == ',' || c == ':' || c == ';' || c == '\'' || c == '|' || c == 'i' || c == 'l' ||
+        c == 'I' || c == 'j' || c == 'f' || c == 't' || c == '!' || c == '/' || c == '(' || c == ')' || c == '-')
+        return bold ? 0.333 : 0.278;
+    if (c == 'M' || c == 'W' || c == 'm' || c == 'w') return bold ? 0.89 : 0.833;
+    if (c >= '0' && c <= '9') return 0.556;
+    const bool upper = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    if (upper) return bold ? 0.722 : 0.667;
+    return bold ? 0.556 : 0.5;
+}
+
 }  // namespace
+
+double estimatedTextWidth(const Font& font, std::string_view text) {
+    double ems = 0;
+    for (std::size_t pos = 0; pos < text.size();) ems += emsOf(decodeUtf8(text, pos), font.bold);
+    return ems * font.points * kMmPerPoint;
+}
 
 TextHeight estimatedTextHeight() {
     return [](const Cell& cell, const std::string& text) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/layer/band_stream.h"
@@ -24,6 +25,10 @@ using TextHeight = std::function<double(const Cell& cell, const std::string& tex
 // A measure with no device: a line holds as many characters as an average glyph of the font
 // lets in the width. For the dump and the tests; the painters measure with their fonts.
 TextHeight estimatedTextHeight();
+
+// The width in millimetres of a line of text in the font, as a common sans-serif font draws
+// it: what the tests check a heading against its column with.
+double estimatedTextWidth(const Font& font, std::string_view text);
 
 struct PlacedBand {
     const PrintedBand* band = nullptr;

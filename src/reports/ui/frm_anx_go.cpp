@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <memory>
 
 #include "app/app_exception.h"
 #include "app/ui/frm_aguarde_vista.h"
+#include "app/ui/screen_fit.h"
 #include "base/messenger.h"
 #include "db/pcasp.h"
 #include "db/tdm.h"
@@ -39,20 +41,30 @@ TfrmAnxGO::TfrmAnxGO(db::TDM& dm, QWidget* parent)
     lvAnexos_->setRootIsDecorated(false);
     lvAnexos_->setHeaderLabels({QString::fromUtf8("Nº"), "DEMONSTRATIVO"});
     lvAnexos_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QString dica = QString::fromUtf8("Clique em um demonstrativo para visualizá-lo e imprimi-lo.");
     for (const DefinicaoAnexo& a : anexos()) {
         auto* item = new QTreeWidgetItem(lvAnexos_, {a.numero, QString::fromUtf8(a.nome)});
         item->setCheckState(0, Qt::Unchecked);
+        item->setToolTip(1, dica);
     }
     lvAnexos_->header()->resizeSection(0, 60);
 
-    auto* grid = new QGridLayout(this);
+    // On a small screen the choices and the list scroll inside the window.
+    auto* conteudo = new QWidget(this);
+    auto* grid = new QGridLayout(conteudo);
     grid->addWidget(new QLabel(QString::fromUtf8("Mês de Referência"), this), 0, 0);
     grid->addWidget(cbMes_, 1, 0);
     grid->addWidget(new QLabel("Entidade", this), 0, 1);
     grid->addWidget(cbEntidade_, 1, 1);
     grid->addWidget(btnAssinatura_, 1, 2);
-    grid->addWidget(lvAnexos_, 2, 0, 1, 4);
+    auto* lblDica = new QLabel(dica, this);
+    lblDica->setObjectName("lblDica");
+    grid->addWidget(lblDica, 2, 0, 1, 4);
+    grid->addWidget(lvAnexos_, 3, 0, 1, 4);
     grid->setColumnStretch(3, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lurpa::ui::scrollingPane(conteudo, "sbAnexos"));
 
     connect(lvAnexos_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { geraAnexo(item); });
     connect(btnAssinatura_, &QPushButton::clicked, this, [this] { abreAssinatura(); });

@@ -30,6 +30,10 @@ void showActualSize(QPrintPreviewDialog& dialog) {
     }
 }
 
+void showFittedToWidth(QPrintPreviewDialog& dialog) {
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>()) preview->fitToWidth();
+}
+
 // Saving as PDF is the preview's first choice of file, beside the printer's own dialog.
 void addSaveAsPdf(QPrintPreviewDialog& dialog, const Report& report) {
     auto* toolBar = dialog.findChild<QToolBar*>();
@@ -64,7 +68,13 @@ void previewReport(const Report& report, QWidget* parent) {
         ReportRenderer(report, *target).paint();
     });
     addSaveAsPdf(dialog, report);
-    showActualSize(dialog);
+    // A landscape sheet at its actual size is wider than a laptop's screen: it opens fitted to
+    // the width instead, read without scrolling sideways.
+    if (report.orientation == Orientation::Landscape) {
+        showFittedToWidth(dialog);
+    } else {
+        showActualSize(dialog);
+    }
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     dialog.exec();
 }

@@ -109,8 +109,20 @@ void ReportRenderer::paintCell(QPainter& painter, const Cell& cell, const QStrin
         painter.drawImage(QRectF(rect.topLeft(), fitted), image);
         return;
     }
-    painter.setFont(fontOf(cell.font));
+    painter.setFont(fittedFont(cell, text, rect.width()));
     painter.drawText(rect, textFlags(cell), text);
+}
+
+// A line wider than its cell, in fonts wider than the statement was drawn for, is printed
+// smaller rather than cut.
+QFont ReportRenderer::fittedFont(const Cell& cell, const QString& text, double width) const {
+    QFont font = fontOf(cell.font);
+    if (cell.wrap) return font;
+    const QFontMetricsF metrics(font, &device_);
+    double widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > width && width > 0) font.setPointSizeF(font.pointSizeF() * width / widest);
+    return font;
 }
 
 }  // namespace lurpa::reports::ui

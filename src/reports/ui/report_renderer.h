@@ -33,6 +33,7 @@ public:
 private:
     double textHeight(const Cell& cell, const QString& text) const;
     QFont fontOf(const Font& font) const;
+    QFont fittedFont(const Cell& cell, const QString& text, double width) const;
 
     void paintPage(QPainter& painter, int index) const;
     void paintBand(QPainter& painter, const PlacedBand& placed, int page) const;

@@ -157,7 +157,7 @@ TEST_F(FrmConfigTest, OpensFromTheMainWindowAsAModalWindowWithItsSixTabs) {
 
 TEST_F(FrmConfigTest, CodesTypedInTheGridsAndChosenWithF3AreSaved) {
     auto window = openWindow();
-    EXPECT_EQ(window->windowTitle().toStdString(), db::TDM::CaptionForm());
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Configurações"));
     auto* ug = window->findChild<QTableView*>("grdUg");
     auto* unidades = window->findChild<QTableView*>("grdUniExec");
     ASSERT_EQ(ug->model()->rowCount(), 2);

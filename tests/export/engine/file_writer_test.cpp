@@ -221,23 +221,41 @@ TEST_F(WriterTest, ARecordOfAnotherLayoutOrWithTheWrongNumberOfValuesIsRefused) 
     EXPECT_THROW(writer_.grava(kRegistroLargo, {"1", "a", "0", ""}), std::logic_error);
 }
 
-TEST_F(WriterTest, CancelStopsAtTheNextWriteAndLeavesTheFileWithoutTrailer) {
+TEST_F(WriterTest, CancelStopsAtTheNextWriteAndTheFileCutShortIsRemoved) {
     writer_.Criar_Arquivo(kLayoutDeTeste, "A.txt");
     writer_.grava(kRegistroDeTeste, {"1"});
     cancela_ = true;
     EXPECT_THROW(writer_.grava(kRegistroDeTeste, {"2"}), RunCancelled);
     EXPECT_EQ(bytesOf("A.txt"), "101 000001\r\n");
-    EXPECT_TRUE(observer_.finished.empty());  // the row stays "Sendo Preenchido"
+    EXPECT_TRUE(observer_.finished.empty());
     EXPECT_THROW(writer_.Criar_Arquivo(kLayoutDeTeste, "B.txt"), RunCancelled);
     EXPECT_FALSE(std::filesystem::exists(dir_.path() / "B.txt"));
+
+    EXPECT_TRUE(writer_.descartaAtual("REMOVIDO"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "A.txt"));
+    EXPECT_TRUE(writer_.arquivosCriados().empty());
+    ASSERT_EQ(observer_.finished.size(), 1u);
+    EXPECT_EQ(observer_.finished[0].arquivo, "A.txt");
+    EXPECT_EQ(observer_.finished[0].status, "REMOVIDO");
+    EXPECT_EQ(observer_.finished[0].state, FileState::DadosIncorretos);
+    EXPECT_FALSE(writer_.descartaAtual("REMOVIDO"));  // nothing left to remove
 }
 
-TEST_F(WriterTest, CancelWhileClosingWritesNoTrailer) {
+TEST_F(WriterTest, CancelWhileClosingWritesNoTrailerAndTheFileIsRemoved) {
     writer_.Criar_Arquivo(kLayoutDeTeste, "A.txt");
     writer_.grava(kRegistroDeTeste, {"1"});
     cancela_ = true;
     EXPECT_THROW(writer_.Fechar_Arquivo(), RunCancelled);
     EXPECT_EQ(bytesOf("A.txt"), "101 000001\r\n");
+    EXPECT_TRUE(writer_.descartaAtual("REMOVIDO"));
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "A.txt"));
+}
+
+TEST_F(WriterTest, AFileClosedWholeIsNeverDiscarded) {
+    writer_.Criar_Arquivo(kLayoutDeTeste, "A.txt");
+    writer_.Fechar_Arquivo();
+    EXPECT_FALSE(writer_.descartaAtual("REMOVIDO"));
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() / "A.txt"));
 }
 
 TEST_F(WriterTest, CreatingAFileReplacesAnOldOneAndListsIt) {

@@ -10,6 +10,7 @@
 #include "db/tdm.h"
 #include "demo/rows.h"
 #include "export/engine/encoder.h"
+#include "export/engine/file_names.h"
 #include "export/engine/folder_lock.h"
 #include "export/generator_table.h"
 #include "export/engine/recording_observer.h"
@@ -325,17 +326,54 @@ TEST_F(GenerationRunTest, ErrorsEndWithoutArchive) {
     EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "EEE.TXT"}));
 }
 
-TEST_F(GenerationRunTest, CancelIsASilentAbort) {
+TEST_F(GenerationRunTest, CancelIsASilentAbortThatRemovesTheFileBeingWritten) {
     EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorComAdvertencia, &kLayout},
                                     {"CCC", &geradorCancelado, &kLayout},
                                     {"BBB", &geradorVazio, &kLayout}}),
               RunOutcome::Cancelled);
     EXPECT_EQ(g_chamadas, (std::vector<std::string>{"A03", "C03"}));
     EXPECT_TRUE(messenger_.shown.empty());
-    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA03.txt", "CCC.TXT"}));
-    std::ifstream in(saida_ / "CCC.TXT", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "10x         000001\r\n");  // no trailer
+    EXPECT_EQ(arquivosNaSaida(), std::vector<std::string>{"AAA03.txt"});
+    ASSERT_EQ(observer_.finished.size(), 2u);  // the list ends with the removed file's state
+    EXPECT_EQ(observer_.finished[1].arquivo, "CCC.TXT");
+    EXPECT_EQ(observer_.finished[1].status, "REMOVIDO: GERAÇÃO CANCELADA");
+    EXPECT_EQ(observer_.finished[1].state, FileState::DadosIncorretos);
     EXPECT_EQ(arqs_.UltimoResultado(), RunOutcome::Cancelled);
+}
+
+void geradorDoAAA(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayout, nomeDoArquivo(g.ctx, "AAA"));
+    g.arq.grava(kTexto, {"a"});
+    g.arq.Fechar_Arquivo();
+}
+
+void geradorDoIDE(Geracao& g) {
+    g.arq.Criar_Arquivo(kLayout, nomeDoArquivo(g.ctx, "IDE"));
+    g.arq.Fechar_Arquivo();
+}
+
+// A run cut short leaves no file of an earlier run of the same delivery beside its own, nor
+// that delivery's archive; what belongs to other deliveries or to the user stays.
+TEST_F(GenerationRunTest, ARunRemovesTheDeliveryItWritesBeforeWritingIt) {
+    const std::vector<GeneratorEntry> entrega = {{"IDE", &geradorDoIDE, &kLayout}, {"AAA", &geradorDoAAA, &kLayout}};
+    ASSERT_EQ(gera("MENSAL", "03", entrega), RunOutcome::Success);
+    ASSERT_EQ(gera("MENSAL", "02", entrega), RunOutcome::Success);
+    std::ofstream(saida_ / "NOTAS.txt") << "the user's";
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA0218.txt", "AAA0318.txt", "IDE.TXT",
+                                                           "NORVA_MENSAL_1_02.zip", "NORVA_MENSAL_1_03.zip", "NOTAS.txt"}));
+
+    EXPECT_EQ(gera("MENSAL", "03", {{"IDE", &geradorCancelado, &kLayout}, {"AAA", &geradorDoAAA, &kLayout}}),
+              RunOutcome::Cancelled);
+    // The earlier March delivery went into .anterior; nothing of the cancelled run is left.
+    EXPECT_EQ(arquivosNaSaida(),
+              (std::vector<std::string>{".anterior", "AAA0218.txt", "NORVA_MENSAL_1_02.zip", "NOTAS.txt"}));
+}
+
+TEST_F(GenerationRunTest, ARefusedRunLeavesTheEarlierDeliveryAlone) {
+    ASSERT_EQ(gera("MENSAL", "03", {{"AAA", &geradorDoAAA, &kLayout}}), RunOutcome::Success);
+    executa("update cadcli set cod_munic = null");
+    EXPECT_EQ(gera("MENSAL", "03", {{"AAA", &geradorDoAAA, &kLayout}}), RunOutcome::RefusedByCheck);
+    EXPECT_TRUE(fs::exists(saida_ / "AAA0318.txt"));
 }
 
 TEST_F(GenerationRunTest, AFailureRemovesTheFileBeingWrittenAndTheStaleArchiveAndIsRethrown) {

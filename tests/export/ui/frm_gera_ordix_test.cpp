@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,12 +17,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <signal.h>
 #include <unistd.h>
@@ -57,7 +59,7 @@ using test::settleEvents;
 
 // The controls a run disables, by name.
 const char* const kControlesDaGeracao[] = {"cbTipo", "cbMes", "cbEntidade", "edCaminho", "btnCaminho",
-                                          "btnConfirmar", "btnSair"};
+                                          "btnConfirmar", "btnSair", "btnImprimir"};
 
 // Events until the condition holds. The deadline only keeps a hung run from hanging the suite.
 template <typename Condition>
@@ -69,11 +71,6 @@ bool processEventsUntil(Condition done) {
     }
     settleEvents();
     return done();
-}
-
-std::string textoDoArquivo(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The window over a data module, with the helpers every test needs.
@@ -305,8 +302,9 @@ TEST_F(GenerationWindowTest, CancelStopsTheRunSilentlyAndRestoresEveryControl) {
     EXPECT_EQ(w.enabled(), antes);
     EXPECT_FALSE(w.get("btnCancelar")->isEnabled());
     EXPECT_EQ(w.column("lvArquivos", 0), QStringList{"AAA.TXT"});
-    EXPECT_EQ(w.column("lvArquivos", 1), QStringList{""});  // the row of the file being written stays so
-    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+    EXPECT_EQ(w.column("lvArquivos", 1), QStringList{""});
+    EXPECT_EQ(w.column("lvArquivos", 4), QStringList{"REMOVIDO: GERAÇÃO CANCELADA"});
+    EXPECT_FALSE(fs::exists(saida_ / "AAA.TXT"));  // the file cut short is no part of a delivery
     EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
 }
 
@@ -386,6 +384,45 @@ TEST_F(GenerationWindowTest, ARunThatReplacedAnEarlierDeliveryOffersTheCompariso
               "    Linha: \"10a 000001\" → \"10b 000001\"\n");
 }
 
+void geradorSemErros(exporter::Geracao& g) {
+    g.arq.Criar_Arquivo(test::kLayoutDeTeste, "OOO.TXT");
+    g.arq.grava(test::kRegistroDeTeste, {"a"});
+    g.arq.Fechar_Arquivo();
+}
+
+// The final box waits for its OK longer than the run took, while the window's events go on.
+class SlowOkMessenger final : public Messenger {
+public:
+    SlowOkMessenger() : antes_(messenger()) { setMessenger(this); }
+    ~SlowOkMessenger() override { setMessenger(&antes_); }
+    MsgAnswer show(const MessageBox& box) override {
+        textos.push_back(box.text);
+        mostrada = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+        return MsgAnswer::Ok;
+    }
+    std::vector<std::string> textos;  // read once the run is over
+    std::atomic<bool> mostrada{false};
+
+private:
+    Messenger& antes_;
+};
+
+TEST_F(GenerationWindowTest, TheClockStopsWhenTheFilesAreWrittenNotWhenTheFinalBoxIsAnswered) {
+    GenerationWindow w(dm_);
+    w->setGeradores({{"OOO", &geradorSemErros, &test::kLayoutDeTeste}});
+    w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
+    w.get<QCheckBox>("chkZip")->setChecked(false);
+    SlowOkMessenger devagar;
+    w.click("btnConfirmar");
+    ASSERT_TRUE(processEventsUntil([&] { return devagar.mostrada.load(); }));
+    EXPECT_EQ(w.get<QLabel>("lblArquivoAtual")->text(), "Arquivos gerados.");  // while the box waits
+    ASSERT_TRUE(w.waitForRun());
+    EXPECT_EQ(devagar.textos, std::vector<std::string>{"Arquivos gerados com Sucesso!!!"});
+    EXPECT_EQ(w.get<QLabel>("lblTempo")->text(), "Tempo decorrido: 0:00:00");
+    EXPECT_EQ(w.column("lvArquivos", 4), QStringList{"Com Sucesso"});
+}
+
 TEST_F(GenerationWindowTest, AFailureReachesTheExceptionHandlerAfterTheControlsAreRestored) {
     GenerationWindow w(dm_);
     w->setGeradores({{"FFF", &geradorQueFalha, &test::kLayoutDeTeste}});
@@ -437,7 +474,7 @@ TEST_F(GenerationWindowTest, ClosingTheWindowWhileItRunsAsksAndCancelsOnlyOnYes)
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->running());
     EXPECT_EQ(w.enabled(), antes);
-    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+    EXPECT_FALSE(fs::exists(saida_ / "AAA.TXT"));
     EXPECT_FALSE(fs::exists(saida_ / "NORVA_MENSAL_1_03.zip"));
 }
 
@@ -451,7 +488,7 @@ TEST_F(GenerationWindowTest, DestroyingTheWindowWhileItRunsStopsTheRunFirst) {
     QTimer::singleShot(0, [] { g_libera = true; });  // once the window waits for the run
     w.destroy();  // the program ends
     EXPECT_TRUE(messenger_.shown.empty());
-    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+    EXPECT_FALSE(fs::exists(saida_ / "AAA.TXT"));
 }
 
 class FakeSession final : public DesktopSession {
@@ -507,7 +544,7 @@ TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
     EXPECT_FALSE(geracao);
     ASSERT_NE(principal.childWindow(), nullptr);
     EXPECT_FALSE(qobject_cast<TFrmGeraOrdix*>(principal.childWindow())->running());
-    EXPECT_EQ(textoDoArquivo(saida_ / "AAA.TXT"), "10a 000001\r\n");
+    EXPECT_FALSE(fs::exists(saida_ / "AAA.TXT"));
 }
 
 // The desktop program wired as runDesktop wires it, a run reading slowly, and the signal sent
@@ -604,18 +641,62 @@ TEST_F(GenerationWindowTest, ThePrintedLogNamesTheRunThatProducedItNotTheCurrent
     EXPECT_NE(texto.find("M.EEE.0001"), std::string::npos) << texto;
 }
 
-TEST_F(GenerationWindowTest, EscAndSairCloseTheWindowWhenNoRunWorks) {
+TEST_F(GenerationWindowTest, SairClosesTheWindowWhenNoRunWorks) {
     GenerationWindow w(dm_);
-    const auto shortcuts = w->findChildren<QShortcut*>();
-    const auto esc = std::find_if(shortcuts.begin(), shortcuts.end(),
-                                  [](const QShortcut* s) { return s->key() == QKeySequence(Qt::Key_Escape); });
-    ASSERT_NE(esc, shortcuts.end());
-    emit (*esc)->activated();
+    w.click("btnSair");
     EXPECT_FALSE(w->isVisible());
+}
 
-    GenerationWindow outra(dm_);
-    outra.click("btnSair");
-    EXPECT_FALSE(outra->isVisible());
+// Esc is "Sair", but on an open drop-down list it closes the list only and the choices stay;
+// tried in the main window, where the program opens the generation window.
+TEST_F(GenerationWindowTest, EscClosesAnOpenDropDownOnlyAndOtherwiseTheWindow) {
+    FakeSession session;
+    ShellWindows windows;
+    windows.gerarTxt = [this] { return new TFrmGeraOrdix(dm_); };
+    TFrmPrincipalORDIXGO principal(session, windows);
+    principal.show();
+    settleEvents();
+    principal.findChild<QAbstractButton*>("btnGerarTXT")->click();
+    settleEvents();
+    QPointer<QWidget> geracao = principal.childWindow();
+    ASSERT_TRUE(geracao);
+    for (const char* name : {"cbTipo", "cbMes"}) {
+        auto* combo = geracao->findChild<QComboBox*>(name);
+        combo->setCurrentIndex(1);
+        combo->setFocus();
+        combo->showPopup();
+        settleEvents();
+        QWidget* lista = QApplication::activePopupWidget();
+        ASSERT_NE(lista, nullptr) << name;
+        QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : lista, Qt::Key_Escape);
+        settleEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+        ASSERT_TRUE(geracao) << name;
+        EXPECT_EQ(combo->currentIndex(), 1) << name;
+    }
+    QTest::keyClick(geracao->findChild<QComboBox*>("cbMes"), Qt::Key_Escape);
+    settleEvents();
+    EXPECT_EQ(principal.childWindow(), nullptr);
+}
+
+// The folder picker lists the dates in Portuguese ("13/12/2026"), not the machine's "13 Dec".
+TEST_F(GenerationWindowTest, TheFolderPickerShowsDatesInPortuguese) {
+    fs::create_directories(saida_ / "anterior");
+    GenerationWindow w(dm_);
+    w.get<QLineEdit>("edCaminho")->setText(QString::fromStdString(db::utf8FromPath(saida_)));
+    QString data;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* lista = dialog->findChild<QTreeView*>();
+        ASSERT_NE(lista, nullptr);
+        processEventsUntil([&] { return lista->model()->rowCount(lista->rootIndex()) > 0; });
+        data = lista->model()->index(0, 3, lista->rootIndex()).data().toString();
+        dialog->reject();
+    });
+    w.click("btnCaminho");
+    EXPECT_TRUE(QRegularExpression("^[0-3][0-9]/[01][0-9]/20[0-9][0-9] [0-2][0-9]:[0-5][0-9]$").match(data).hasMatch())
+        << data.toStdString();
 }
 
 TEST_F(GenerationWindowTest, ImprimirPreviewsTheLogMaximisedAtActualSize) {

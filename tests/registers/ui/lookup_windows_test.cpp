@@ -14,6 +14,7 @@
 #include "registers/ui/frm_pesq_fornecedor.h"
 #include "registers/ui/frm_pesq_tipos.h"
 #include "registers/ui/frm_pesquisa_todos.h"
+#include "support/recording_messenger.h"
 #include "support/tavudb_fixture.h"
 #include "support/ui/qt_events.h"
 
@@ -118,6 +119,43 @@ TEST(PesquisaTodos, NarrowsByTheDescriptionAndAnswersTheRowChosen) {
     EXPECT_EQ(visiveis, (std::vector<int>{1, 2}));
     EXPECT_EQ(picker.valor("Código"), "3");
     EXPECT_EQ(picker.valor("Descrição"), "FUNDO DE CAMARGO");
+}
+
+// "fundo" and "SAUDE" find "FUNDO MUNICIPAL DE SAÚDE"; a search that finds nothing says so;
+// the window opens on the field's current value.
+TEST(PesquisaTodos, IgnoresCaseAndAccentsSaysWhenNothingIsFoundAndOpensOnTheCurrentValue) {
+    test::TavuDb tavu;
+    test::RecordingMessenger messenger;
+    for (const char* sql : {"insert into tabempresa (empresa, nome) values (1, 'PREFEITURA')",
+                            "insert into tabempresa (empresa, nome) values (2, 'FUNDO MUNICIPAL DE SAÚDE')",
+                            "insert into tabempresa (empresa, nome) values (3, 'CÂMARA')"}) {
+        tavu.db().execute(sql);
+    }
+    TFrmPesquisaTodos picker(tavu.db());
+    picker.setSql(db::Sql("select empresa as \"Código\", nome as \"Descrição\" from tabempresa order by 1"));
+    picker.setAtual("Código", "3");
+    picker.show();
+    settleEvents();
+    EXPECT_EQ(picker.valor("Código"), "3");
+
+    auto* descricao = picker.findChild<QLineEdit*>("edDescricao");
+    const auto procura = [&](const char* texto) {
+        descricao->setText(QString::fromUtf8(texto));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(descricao, &enter);
+        std::vector<int> visiveis;
+        for (int r = 0; r < picker.grid()->rowCount(); ++r) {
+            if (!picker.grid()->isRowHidden(r)) visiveis.push_back(r);
+        }
+        return visiveis;
+    };
+    EXPECT_EQ(procura("fundo"), std::vector<int>{1});
+    EXPECT_EQ(procura("SAUDE"), std::vector<int>{1});
+    EXPECT_EQ(procura("camara"), std::vector<int>{2});
+    EXPECT_TRUE(messenger.shown.empty());
+    EXPECT_EQ(procura("escola"), std::vector<int>{});
+    ASSERT_EQ(messenger.shown.size(), 1u);
+    EXPECT_EQ(messenger.shown[0].text, "Nenhum registro encontrado com \"escola\"!!!");
 }
 
 TEST(PesqFornecedor, FilterOnlyForNamesSortsByAColumnAndAnswersTheSupplierChosen) {

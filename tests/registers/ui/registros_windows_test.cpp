@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
 #include "demo/rows.h"
 #include "registers/ui/frm_dcl.h"
@@ -191,6 +192,64 @@ TEST_F(RegistrosWindowsTest, MovementAndComplementWindowsSaveTheirRows) {
     const db::DataSet dcl = tavu_.db().query("select mesref, vlinscrpnincinst from norva_dcl");
     ASSERT_EQ(dcl.size(), 1u);
     EXPECT_EQ(dcl[0]["MESREF"].asString() + " " + dcl[0]["VLINSCRPNINCINST"].asString(), "03 1234,5");
+}
+
+// Esc, "Sair" or the frame's close while a row is edited asks before the typed change goes.
+TEST_F(RegistrosWindowsTest, LeavingWhileEditingAsksFirst) {
+    TFrmDIC janela(tavu_.db());
+    janela.show();
+    settleEvents();
+    clica(janela, "btnAlterar");
+    digita(janela, "edDescricao", "ALTERADA");
+    auto* descricao = filho<QLineEdit>(janela, "edDescricao");
+
+    messenger_.answers = {MsgAnswer::No};
+    QTest::keyClick(descricao, Qt::Key_Escape);
+    settleEvents();
+    ASSERT_EQ(messenger_.shown.size(), 1u);
+    EXPECT_EQ(messenger_.shown[0].title, "Atenção");
+    EXPECT_EQ(messenger_.shown[0].text, "Existem alterações não confirmadas.\rDeseja descartá-las e sair?");
+    EXPECT_EQ(messenger_.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_TRUE(janela.editando());
+    EXPECT_EQ(descricao->text(), "ALTERADA");
+
+    messenger_.answers = {MsgAnswer::Yes};
+    clica(janela, "btnSair");
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_EQ(tavu_.db()
+                  .query("select count(*) as n from norva_dic where descricao = ?", {std::string("ALTERADA")})[0]["N"]
+                  .asInt(),
+              0);
+
+    // browsing, Esc leaves at once
+    TFrmDIC outra(tavu_.db());
+    outra.show();
+    settleEvents();
+    messenger_.shown.clear();
+    QTest::keyClick(outra.lista(), Qt::Key_Escape);
+    settleEvents();
+    EXPECT_FALSE(outra.isVisible());
+    EXPECT_TRUE(messenger_.shown.empty());
+}
+
+// Each field of the registers, as the window opens, shows the longest value it takes whole
+// (the law 1188 once read "188").
+TEST_F(RegistrosWindowsTest, EveryFieldShowsItsWholeValue) {
+    TFrmDIC dividas(tavu_.db());
+    TFrmDicDetalhe movimentos(tavu_.db());
+    TFrmDCL complementos(tavu_.db());
+    for (QDialog* janela : std::initializer_list<QDialog*>{&dividas, &movimentos, &complementos}) {
+        janela->show();
+        settleEvents();
+        for (QLineEdit* campo : janela->findChildren<QLineEdit*>()) {
+            if (!campo->objectName().startsWith("ed")) continue;  // the date fields' own editors
+            const bool valor = campo->alignment() & Qt::AlignRight;
+            const QString maior = valor ? QString("-999.999.999,99") : QString(std::min(campo->maxLength(), 10), '8');
+            EXPECT_GE(campo->width(), campo->fontMetrics().horizontalAdvance(maior) + 8)
+                << janela->objectName().toStdString() << " " << campo->objectName().toStdString();
+        }
+    }
 }
 
 }  // namespace

@@ -7,17 +7,6 @@
 namespace lurpa::reports {
 namespace {
 
-TEST(FormatMoney, GroupsThousandsAndKeepsTwoDecimals) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0", "0,00"},           {"5", "5,00"},
-        {"1234,5", "1.234,50"},  {"-1234,5", "-1.234,50"},
-        {"999,999", "1.000,00"}, {"1234567,894", "1.234.567,89"},
-        {"-0,005", "-0,01"},     {"-0,004", "0,00"},
-        {"100000", "100.000,00"},
-    };
-    for (const auto& [value, text] : cases) EXPECT_EQ(formatMoney(*Decimal::parse(value)), text) << value;
-}
-
 Cell field(std::string name, Format format = Format::Text) {
     Cell c;
     c.content = Content::Field;
