@@ -33,6 +33,7 @@ constexpr Subject kSubjects[] = {
     demo::addAprilJournal,
     demo::addExtraBudget,
     demo::addAnnexes,
+    demo::addCashBook,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

@@ -403,8 +403,9 @@ TEST_F(AnexosTest, BalanceteLevelsTheSidesAndCarriesTheCashBalances) {
          "('311400', 'APLICAÇÕES FINANCEIRAS'), ('311000', 'DISPONÍVEL')");
     exec("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (1, 1)");
     exec("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TAVU, SALDOINICIAL) VALUES (1, 1, '31120001', 1000)");
+    // A movement of the month's first day belongs to the month, not to the balance brought forward.
     exec("INSERT INTO ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (1, 1, '2018-02-10', 500, 0), "
-         "(1, 1, '2018-03-05', 0, 200)");
+         "(1, 1, '2018-03-01', 40, 0), (1, 1, '2018-03-05', 0, 200)");
 
     const Report r = anexo08Balancete(tavu_.db(), c_);
     EXPECT_EQ(r.paper, Paper::Letter);
@@ -448,14 +449,14 @@ TEST_F(AnexosTest, BalanceteLevelsTheSidesAndCarriesTheCashBalances) {
         "SOMA | 0,00 | 0,00",
         "TOTAL | 300,00 | 500,00",
         "SALDOS PARA O MÊS SEGUINTE",
-        "BANCOS CONTA MOVIMENTO | 300,00 | 300,00",
+        "BANCOS CONTA MOVIMENTO | 340,00 | 340,00",
         "APLICAÇÕES FINANCEIRAS | 0,00 | 0,00",
-        "SOMA | 300,00 | 300,00",
-        "TOTAL | 300,00 | 300,00",
-        "TOTAL GERAL | 600,00 | 800,00",
+        "SOMA | 340,00 | 340,00",
+        "TOTAL | 340,00 | 340,00",
+        "TOTAL GERAL | 640,00 | 840,00",
     };
     EXPECT_EQ(lado(r, 1), despesas);
-    EXPECT_EQ(lado(r, 2), (std::vector<std::string>{"SALDO FINANCEIRO: | 300,00 | RESTOS A PAGAR: | 0,00"}));
+    EXPECT_EQ(lado(r, 2), (std::vector<std::string>{"SALDO FINANCEIRO: | 340,00 | RESTOS A PAGAR: | 0,00"}));
 
     // A FUNDEB entity's receipts count three lines more: two more blank lines for expenses.
     exec("UPDATE TABEMPRESA SET NOME = 'FUNDO DO FUNDEB' WHERE EMPRESA = 1");

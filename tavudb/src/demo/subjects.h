@@ -84,5 +84,8 @@ void addPaymentOrders(DemoContext& ctx);
 // DESPES.REFFOLHA, RATEIO_PAGAMENTO and an extra-budgetary RECEIT: what the annex statements
 // print beside the other subjects' rows (demo/annexes.cpp).
 void addAnnexes(DemoContext& ctx);
+// ORDCAI: the cash book's movements of every revenue entry and payment line, on their accounts,
+// so that the balances follow what the demo collects and pays (demo/cash_book.cpp). Built last.
+void addCashBook(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
