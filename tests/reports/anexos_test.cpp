@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "db/paths.h"
 #include "reports/anexo.h"
 #include "reports/anexo_moldura.h"
 #include "reports/layer/page_layout.h"
@@ -463,6 +464,24 @@ TEST_F(AnexosTest, BalanceteLevelsTheSidesAndCarriesTheCashBalances) {
     std::vector<std::string> fundeb = despesas;
     fundeb.insert(fundeb.begin() + 3, 2, "");
     EXPECT_EQ(lado(anexo08Balancete(tavu_.db(), c_), 1), fundeb);
+}
+
+// On the demo every entity's statement balances, in the month and from the start of the year:
+// the balance brought forward and the receipts equal the disbursements and the balance carried
+// to the next month, for the cash book moves with what the demo collects and pays.
+TEST(Anexos, BalanceteOfTheDemoBalancesForEveryEntity) {
+    const std::filesystem::path ini = test::demoInstallation() / "TAVU.INI";
+    db::Attachment demo = db::Attachment::open(test::localParams(db::CaminhoDB("B", ini) + "TAVU2018.FDB"));
+    for (const db::Row entidade : demo.query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA")) {
+        for (const char* mes : {"01 - JANEIRO", "03 - MARÇO"}) {
+            const std::string escolha = std::to_string(10000 + entidade["EMPRESA"].asInt()).substr(1) + "-" +
+                                        entidade["NOME"].asString();
+            const Report r = anexo08Balancete(demo, contextoDoAnexo(demo, escolha, mes, 2018, false));
+            const std::string receitas = lado(r, 0).back(), despesas = lado(r, 1).back();
+            EXPECT_EQ(receitas.substr(0, 14), "TOTAL GERAL | ") << escolha << ", " << mes;
+            EXPECT_EQ(receitas, despesas) << escolha << ", " << mes;
+        }
+    }
 }
 
 TEST(Anexos, TheListOfTheWindowAndTheNumbersOfTheCommandLine) {

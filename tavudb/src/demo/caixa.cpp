@@ -55,7 +55,7 @@ constexpr Detalhe kNovosDetalhes[] = {
     {kContaFundeb,  kAnteriores,       "2", "18", "000", "45000.00",   0, 0},
     {kContaSaude,   kAnteriores,       "2", "02", "000", "30000.00",   0, 0},
     {kContaCamara,  kAnteriores,       "2", "00", "000", "10000.00",   0, 0},
-    {kEncerrada,    1,                 "1", "00", "000", "550.00",     0, 0},
+    {kEncerrada,    1,                 "1", "00", "000", "0.00",       0, 0},
     {kEncerrada,    kAnteriores,       "2", "00", "000", "3200.00",    0, 0},
 };
 
@@ -91,8 +91,7 @@ struct Transferencia {
 constexpr Transferencia kTransferencias[] = {
     {15, 1, kMovimento, kAnteriores, kAplicacao, kAnteriores, "100000.00"},  // applied in the investment
     {20, 1, kMovimento, kAnteriores, kMovimento, 1, "20000.00"},             // between sources of one account
-    {28, 2, kEncerrada, 1, kMovimento, 1, "550.00"},                         // the closed account emptied
-    {28, 2, kEncerrada, kAnteriores, kMovimento, kAnteriores, "3200.00"},
+    {28, 2, kEncerrada, kAnteriores, kMovimento, kAnteriores, "3200.00"},     // the closed account emptied
     {10, 3, kAplicacao, kAnteriores, kMovimento, kAnteriores, "30000.00"},   // redeemed
     {12, 3, kMovimento, 2, kMovimento, kConvenio, "1000.00"},                // between sources of one account
     {15, 3, kMovimento, 1, kCaixa, 1, "2000.00"},                            // one source to two accounts

@@ -25,25 +25,23 @@ const char* const kDetalheDaConta =
 void addCollectedRevenue(DemoContext& ctx) {
     ctx.tx.execute(
         std::string("INSERT INTO ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT, CHEQN, NOME) "
-                    "SELECT M.CONTA, ") + kDetalheDaConta + ", M.DTLAN, M.VAREC, 0, ? || M.NLANC, "
-        "CASE WHEN M.PKEMP IS NULL THEN ? ELSE ? END "
+                    "SELECT M.CONTA, ") + kDetalheDaConta + ", M.DTLAN, M.VAREC, 0, 'REC ' || M.NLANC, "
+        "CASE WHEN M.PKEMP IS NULL THEN 'RECEITA ARRECADADA' ELSE 'RECEITA DESCONTADA NO PAGAMENTO' END "
         "FROM (SELECT R.NLANC, R.DTLAN, R.VAREC, R.PKEMP, R.CONTAD, "
         "      COALESCE(R.CONTA, (SELECT MIN(K.CONTA) FROM DESCON K WHERE K.EMPRESA = D.EMPRESA)) AS CONTA "
         "      FROM RECEIT R INNER JOIN RECDIS D ON D.FICHA = R.FICHA) M "
-        "WHERE M.CONTA IS NOT NULL ORDER BY M.NLANC",
-        {std::string("REC "), std::string("RECEITA ARRECADADA"), std::string("RECEITA DESCONTADA NO PAGAMENTO")});
+        "WHERE M.CONTA IS NOT NULL ORDER BY M.NLANC");
 }
 
 // Money out: the amount paid (a reversal is a negative debit), under the payment's document.
 void addPayments(DemoContext& ctx) {
     ctx.tx.execute(
         std::string("INSERT INTO ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT, CHEQN, NOME) "
-                    "SELECT M.CONTA, ") + kDetalheDaConta + ", M.DTLAN, 0, M.VALOR, M.CHEQN, ? "
+                    "SELECT M.CONTA, ") + kDetalheDaConta + ", M.DTLAN, 0, M.VALOR, M.CHEQN, 'PAGAMENTO DE EMPENHO' "
         "FROM (SELECT P.CODIGO, P.DTLAN, P.VALOR, P.CHEQN, P.CONTAD, "
         "      COALESCE(P.CONTA, (SELECT MIN(K.CONTA) FROM DESCON K WHERE K.EMPRESA = P.EMPRESA)) AS CONTA "
         "      FROM RATEIO_PAGAMENTO P) M "
-        "WHERE M.CONTA IS NOT NULL ORDER BY M.CODIGO",
-        {std::string("PAGAMENTO DE EMPENHO")});
+        "WHERE M.CONTA IS NOT NULL ORDER BY M.CODIGO");
 }
 
 }  // namespace
