@@ -473,7 +473,7 @@ TEST(Anexos, BalanceteOfTheDemoBalancesForEveryEntity) {
     const std::filesystem::path ini = test::demoInstallation() / "TAVU.INI";
     db::Attachment demo = db::Attachment::open(test::localParams(db::CaminhoDB("B", ini) + "TAVU2018.FDB"));
     for (const db::Row entidade : demo.query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA")) {
-        for (const char* mes : {"01 - JANEIRO", "03 - MARÇO"}) {
+        for (const char* mes : {"03 - MARÇO", "12 - DEZEMBRO"}) {
             const std::string escolha = std::to_string(10000 + entidade["EMPRESA"].asInt()).substr(1) + "-" +
                                         entidade["NOME"].asString();
             const Report r = anexo08Balancete(demo, contextoDoAnexo(demo, escolha, mes, 2018, false));
