@@ -254,13 +254,12 @@ Report anexo08Balancete(db::Attachment& db, const ContextoAnexo& c) {
         return s;
     };
     const db::DataSet saldos = db.query(
-        "SELECT P.BALCO, P.TITCO, " + caixa("<") + " AS ANTES, " + caixa("<=") + " AS ATE_INICIO, " + caixa("<=") +
-            " AS ATE_FIM, "
+        "SELECT P.BALCO, P.TITCO, " + caixa("<") + " AS ANTES, " + caixa("<=") + " AS ATE_FIM, "
             "COALESCE((SELECT SUM(T.SALDOINICIAL) FROM DESCON_DETALHE T INNER JOIN DESCON K ON K.CONTA = T.CONTA "
             "WHERE K.EMPRESA = ? AND T.BALCO_TAVU STARTING WITH SUBSTRING(P.BALCO FROM 1 FOR 4)),0) AS INICIAL "
             "FROM CONPLA P WHERE (P.BALCO LIKE '311%' OR P.BALCO LIKE '312%') AND P.BALCO LIKE '%00' "
             "AND P.BALCO NOT LIKE '%000' ORDER BY P.BALCO",
-        {entidade, p.ini, entidade, p.ini, entidade, p.fim, entidade});
+        {entidade, p.ini, entidade, p.fim, entidade});
     auto nulo = [](const Decimal& a, const Decimal& b, const Decimal& m) {
         return a.rescaled(2) == Decimal() && b.rescaled(2) == Decimal() && m.rescaled(2) == Decimal();
     };
@@ -268,10 +267,11 @@ Report anexo08Balancete(db::Attachment& db, const ContextoAnexo& c) {
         const std::string conta = r["BALCO"].asString();
         const bool sempre = conta.find("3112") != std::string::npos || conta.find("3114") != std::string::npos;
         const Decimal inicial = r["INICIAL"].asDecimal();
-        const Decimal trazido = c.mes == 1 ? r["ANTES"].asDecimal() : r["ATE_INICIO"].asDecimal();
-        if (sempre || !nulo(inicial, inicial, trazido))
-            receitas.saldo("SALDO DO EXERCÍCIO ANTERIOR", inicial, inicial, trazido, r["TITCO"].asString(), conta);
+        // Brought forward: the balance before the first day of the month, in every month, so that
+        // the first day's movements count once, in the month's receipts and payments.
         const Decimal antes = r["ANTES"].asDecimal(), fim = r["ATE_FIM"].asDecimal();
+        if (sempre || !nulo(inicial, inicial, antes))
+            receitas.saldo("SALDO DO EXERCÍCIO ANTERIOR", inicial, inicial, antes, r["TITCO"].asString(), conta);
         if (sempre || !nulo(antes, fim, fim))
             despesas.saldo("SALDOS PARA O MÊS SEGUINTE", antes, fim, fim, r["TITCO"].asString(), conta);
     }

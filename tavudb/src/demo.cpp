@@ -34,6 +34,7 @@ constexpr Subject kSubjects[] = {
     demo::addExtraBudget,
     demo::addAnnexes,
     demo::addLargeTown,
+    demo::addCashBook,
 };
 
 // Per state: whether it uses the standard revenue classification, the standard expense

@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "db/paths.h"
 #include "reports/anexo.h"
 #include "reports/anexo_moldura.h"
 #include "reports/layer/page_layout.h"
@@ -403,8 +404,9 @@ TEST_F(AnexosTest, BalanceteLevelsTheSidesAndCarriesTheCashBalances) {
          "('311400', 'APLICAÇÕES FINANCEIRAS'), ('311000', 'DISPONÍVEL')");
     exec("INSERT INTO DESCON (CONTA, EMPRESA) VALUES (1, 1)");
     exec("INSERT INTO DESCON_DETALHE (CONTA, CONTAD, BALCO_TAVU, SALDOINICIAL) VALUES (1, 1, '31120001', 1000)");
+    // A movement of the month's first day belongs to the month, not to the balance brought forward.
     exec("INSERT INTO ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT) VALUES (1, 1, '2018-02-10', 500, 0), "
-         "(1, 1, '2018-03-05', 0, 200)");
+         "(1, 1, '2018-03-01', 40, 0), (1, 1, '2018-03-05', 0, 200)");
 
     const Report r = anexo08Balancete(tavu_.db(), c_);
     EXPECT_EQ(r.paper, Paper::Letter);
@@ -448,20 +450,40 @@ TEST_F(AnexosTest, BalanceteLevelsTheSidesAndCarriesTheCashBalances) {
         "SOMA | 0,00 | 0,00",
         "TOTAL | 300,00 | 500,00",
         "SALDOS PARA O MÊS SEGUINTE",
-        "BANCOS CONTA MOVIMENTO | 300,00 | 300,00",
+        "BANCOS CONTA MOVIMENTO | 340,00 | 340,00",
         "APLICAÇÕES FINANCEIRAS | 0,00 | 0,00",
-        "SOMA | 300,00 | 300,00",
-        "TOTAL | 300,00 | 300,00",
-        "TOTAL GERAL | 600,00 | 800,00",
+        "SOMA | 340,00 | 340,00",
+        "TOTAL | 340,00 | 340,00",
+        "TOTAL GERAL | 640,00 | 840,00",
     };
     EXPECT_EQ(lado(r, 1), despesas);
-    EXPECT_EQ(lado(r, 2), (std::vector<std::string>{"SALDO FINANCEIRO: | 300,00 | RESTOS A PAGAR: | 0,00"}));
+    EXPECT_EQ(lado(r, 2), (std::vector<std::string>{"SALDO FINANCEIRO: | 340,00 | RESTOS A PAGAR: | 0,00"}));
 
     // A FUNDEB entity's receipts count three lines more: two more blank lines for expenses.
     exec("UPDATE TABEMPRESA SET NOME = 'FUNDO DO FUNDEB' WHERE EMPRESA = 1");
     std::vector<std::string> fundeb = despesas;
     fundeb.insert(fundeb.begin() + 3, 2, "");
     EXPECT_EQ(lado(anexo08Balancete(tavu_.db(), c_), 1), fundeb);
+}
+
+// On the demo every entity's statement balances, in the month and from the start of the year:
+// the balance brought forward and the receipts equal the disbursements and the balance carried
+// to the next month, for the cash book moves with what the demo collects and pays.
+TEST(Anexos, BalanceteOfTheDemoBalancesForEveryEntity) {
+    const std::filesystem::path ini = test::demoInstallation() / "TAVU.INI";
+    db::Attachment demo = db::Attachment::open(test::localParams(db::CaminhoDB("B", ini) + "TAVU2018.FDB"));
+    for (const db::Row entidade : demo.query("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA")) {
+        for (const char* mes : {"03 - MARÇO", "12 - DEZEMBRO"}) {
+            const std::string escolha = std::to_string(10000 + entidade["EMPRESA"].asInt()).substr(1) + "-" +
+                                        entidade["NOME"].asString();
+            const Report r = anexo08Balancete(demo, contextoDoAnexo(demo, escolha, mes, 2018, false));
+            const std::string receitas = lado(r, 0).back(), despesas = lado(r, 1).back();
+            EXPECT_EQ(receitas.substr(0, 14), "TOTAL GERAL | ") << escolha << ", " << mes;
+            EXPECT_EQ(receitas, despesas) << escolha << ", " << mes;
+            if (entidade["EMPRESA"].asInt() == 1 && mes[1] == '3')
+                EXPECT_EQ(receitas, "TOTAL GERAL | 4.670.684,91 | 4.676.584,91");
+        }
+    }
 }
 
 TEST(Anexos, TheListOfTheWindowAndTheNumbersOfTheCommandLine) {

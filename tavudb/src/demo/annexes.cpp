@@ -79,6 +79,11 @@ void addAnnexes(DemoContext& ctx) {
     ctx.tx.execute("update rateio_pagamento set conta = (select min(conta) from descon where empresa = ?)",
                    {std::int64_t{kPrefeitura}});
 
+    // The court's chart account of the extra-budgetary accounts, by which the financial trial
+    // balance sorts them into deposits and realisable assets: the demo files each under the
+    // same account in its own chart.
+    ctx.tx.execute(std::string("update extra set balco_tce = balco where balco_tce is null"));
+
     // The social-security retention of the payroll, received on the extra-budgetary account 1.
     const int ficha =
         static_cast<int>(ctx.tx.query(std::string("select max(ficha) from recdis"))[0][0].asInt()) + 1;

@@ -4,7 +4,10 @@
 // bank files need to show: the opening balances of the year, kept on group-2 details
 // (resources of earlier years) and entered as movements of the first of January; details of
 // link codes 500 and up, one in use since January and one first moved in March; and an
-// account closed at the end of February.
+// account closed at the end of February. What the demo collects and pays reaches the cash book
+// at the end of the build (demo/cash_book.cpp): the movements here change no entity's balance
+// but by its opening balances, for the transfers stay inside an entity and every everyday
+// deposit is paid out again.
 
 #include <cstdint>
 #include <stdexcept>
@@ -88,33 +91,11 @@ struct Transferencia {
 constexpr Transferencia kTransferencias[] = {
     {15, 1, kMovimento, kAnteriores, kAplicacao, kAnteriores, "100000.00"},  // applied in the investment
     {20, 1, kMovimento, kAnteriores, kMovimento, 1, "20000.00"},             // between sources of one account
-    {28, 2, kEncerrada, 1, kMovimento, 1, "550.00"},                         // the closed account emptied
-    {28, 2, kEncerrada, kAnteriores, kMovimento, kAnteriores, "3200.00"},
+    {28, 2, kEncerrada, kAnteriores, kMovimento, kAnteriores, "3200.00"},     // the closed account emptied
     {10, 3, kAplicacao, kAnteriores, kMovimento, kAnteriores, "30000.00"},   // redeemed
     {12, 3, kMovimento, 2, kMovimento, kConvenio, "1000.00"},                // between sources of one account
     {15, 3, kMovimento, 1, kCaixa, 1, "2000.00"},                            // one source to two accounts
     {15, 3, kMovimento, 1, kAplicacao, 1, "5000.00"},
-};
-
-// Movements written by hand: the closed account's own, and in March the movements of a
-// payment discount, a discounted revenue and a reversed payment.
-struct Movimento {
-    int dia;
-    int mes;
-    int conta;
-    int contad;
-    const char* credi;
-    const char* debit;
-    const char* cheqn;
-    const char* nome;
-};
-
-constexpr Movimento kMovimentos[] = {
-    {10, 1, kEncerrada, 1, "1000.00", "0.00", "DEP 000101", "DEPÓSITO DE RECEITA PRÓPRIA"},
-    {25, 1, kEncerrada, 1, "0.00", "450.00", "CH 000102", "PAGAMENTO DE FORNECEDOR"},
-    {20, 3, kMovimento, 1, "150.00", "0.00", "DESCON 0001", "DESCONTO INSS RETIDO"},
-    {20, 3, kMovimento, 1, "80.00", "0.00", "REC 0002", "RECEITA DESCONTADA - ISS"},
-    {22, 3, kMovimento, 1, "0.00", "-50.00", "CH 000310", "ESTORNO DE PAGAMENTO"},
 };
 
 const Unidade& unidade(const char* codlo) {
@@ -173,8 +154,9 @@ void addOpeningBalances(DemoContext& ctx) {
 
 // The everyday movements of one detail, generated inside the database so that a large year
 // inserts quickly: per month from PRIMEIRO_MES to December, PARES deposits each followed by a
-// payment of nine tenths of it, so the balance never falls below zero. Days run from the 2nd
-// to the 27th; amounts are BASE plus up to 900 reais drawn from the row's position.
+// payment of the same amount, money that only passes through: the balance never falls below
+// zero and moves only with what the demo collects and pays. Days run from the 2nd to the 27th;
+// amounts are BASE plus up to 900 reais drawn from the row's position.
 const char* const kMovimentosDoDetalhe =
     "EXECUTE BLOCK (CONTA INTEGER = ?, CONTAD INTEGER = ?, ANO INTEGER = ?, PRIMEIRO_MES INTEGER = ?, "
     "               PARES INTEGER = ?, BASE INTEGER = ?) "
@@ -190,7 +172,7 @@ const char* const kMovimentosDoDetalhe =
     "      INSERT INTO ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT, CHEQN, NOME) "
     "        VALUES (:CONTA, :CONTAD, :DIA, :VALOR, 0, 'DEP ' || (:M * 100000 + :I), 'DEPÓSITO'); "
     "      INSERT INTO ORDCAI (CONTA, CONTAD, DTLAN, CREDI, DEBIT, CHEQN, NOME) "
-    "        VALUES (:CONTA, :CONTAD, :DIA, 0, :VALOR * 9 / 10, 'CH ' || (:M * 100000 + :I), 'PAGAMENTO'); "
+    "        VALUES (:CONTA, :CONTAD, :DIA, 0, :VALOR, 'CH ' || (:M * 100000 + :I), 'PAGAMENTO'); "
     "      I = I + 1; "
     "    END "
     "    M = M + 1; "
@@ -230,15 +212,6 @@ void addTransfers(DemoContext& ctx) {
     insertRows(ctx.tx, "ORDCAI", kColunasDoMovimento, movimentos);
 }
 
-void addHandWrittenMovements(DemoContext& ctx) {
-    std::vector<Row> movimentos;
-    for (const Movimento& m : kMovimentos) {
-        movimentos.push_back({m.conta, m.contad, date(kAno, m.mes, m.dia), money(m.credi), money(m.debit), m.cheqn,
-                              m.nome});
-    }
-    insertRows(ctx.tx, "ORDCAI", kColunasDoMovimento, movimentos);
-}
-
 }  // namespace
 
 void addCashMovements(DemoContext& ctx) {
@@ -247,7 +220,6 @@ void addCashMovements(DemoContext& ctx) {
     addOpeningBalances(ctx);
     addEverydayMovements(ctx);
     addTransfers(ctx);
-    addHandWrittenMovements(ctx);
 }
 
 }  // namespace lurpa::tavudb::demo

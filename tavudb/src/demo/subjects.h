@@ -87,5 +87,8 @@ void addAnnexes(DemoContext& ctx);
 // Past escala 1, more of every family of March's documents, the fleet included: the demo as
 // a larger town (demo/large_town.cpp).
 void addLargeTown(DemoContext& ctx);
+// ORDCAI: the cash book's movements of every revenue entry and payment line, on their accounts,
+// so that the balances follow what the demo collects and pays (demo/cash_book.cpp). Built last.
+void addCashBook(DemoContext& ctx);
 
 }  // namespace lurpa::tavudb::demo
