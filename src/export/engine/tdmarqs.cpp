@@ -56,11 +56,9 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
         UltimoResultado_ = executa(geradores);
         consultas_.termina(false);  // what a run that did not succeed wrote goes back
     } catch (const RunCancelled&) {
-        arquivo_.descartaAtual(kRemovidoNoCancelamento);
         UltimoResultado_ = interrompida();
     } catch (const std::exception& e) {
         if (Cancela_) {  // the statement the cancel interrupted
-            arquivo_.descartaAtual(kRemovidoNoCancelamento);
             UltimoResultado_ = interrompida();
             return UltimoResultado_;
         }
@@ -73,10 +71,10 @@ RunOutcome TDMArqs::Gera_arquivos(RunContext contexto, const std::vector<Generat
     return UltimoResultado_;
 }
 
-// The file being written stays on disk as far as it was written, without trailer; the
-// run's writes go back.
+// The file being written when the run was interrupted is no part of a delivery: it goes, and
+// the run's writes go back.
 RunOutcome TDMArqs::interrompida() {
-    arquivo_.abandona();
+    arquivo_.descartaAtual(kRemovidoNoCancelamento);
     terminaSemConfirmar();
     return RunOutcome::Cancelled;
 }
