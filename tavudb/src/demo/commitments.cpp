@@ -170,7 +170,7 @@ void addCommitments(DemoContext& ctx) {
                     "3.3.90.30.01", "000", kPapelaria, "ANULAÇÃO PARCIAL: ITENS NÃO ENTREGUES", "PREGÃO PRESENCIAL",
                     kPregao, nullptr, "000012/18", "45/2018", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                     nullptr, nullptr},
-                   {8, 3, kFichaObras, 103, date(kAno, 3, 27), money("-1000.00"), "GL", "4", "4", "90", "51",
+                   {8, 3, fichaObras, 103, date(kAno, 3, 27), money("-1000.00"), "GL", "4", "4", "90", "51",
                     "00", "4.4.90.51.00", "000", kConstrutora, "ANULAÇÃO PARCIAL: ETAPA REDIMENSIONADA",
                     "CONCORRÊNCIA PÚBLICA", kConcorrencia, nullptr, "000003/18", "3/2018", "C0012018", 1, nullptr,
                     nullptr, nullptr, nullptr, nullptr, nullptr},
