@@ -3,8 +3,14 @@
 // by its consumption by kind of expense, product, origin and the unit it serves (record 11);
 // then the month's commitments for fuel and similar goods (record 20).
 
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
 #include "base/funcoes.h"
-#include "db/detail_index.h"
 #include "export/engine/encoder.h"
 #include "export/monthly/combustivel.h"
 #include "export/monthly/monthly.h"
@@ -112,133 +118,144 @@ std::string tipoDeVeiculoCase(bool subtipo) {
     return sql + (subtipo ? " ELSE '01' END" : " ELSE '03' END");
 }
 
-// The court's unit of every cost centre that names an existing budget unit (a cost centre
-// without unit stands for unit '00'), and the first such cost centre of each plate and
-// entity. A requisition item is served by the first, by number, of its vehicle's cost
-// centres and its own cost centre, in the item's entity.
-db::Sql centrosDeCusto() {
-    return "unidadeDoCentro as ("
-           "select c.CODCCUSTO, c.EMPRESA, c.PLACA, min(u.CODAUDESP) as CODAUDESP "
-           "from CENTROCUSTO c inner join TABUNIDADE u on u.PODER = c.PODER and u.ORGAO = c.ORGAO "
-           "and u.UNIDADE = coalesce(c.UNIDADE, '00') "
-           "group by c.CODCCUSTO, c.EMPRESA, c.PLACA), "
-           "centroDaPlaca as ("
-           "select PLACA, EMPRESA, min(CODCCUSTO) as CODCCUSTO from unidadeDoCentro "
-           "where PLACA is not null group by PLACA, EMPRESA) ";
-}
+// Every cost centre that names an existing budget unit (a cost centre without unit stands for
+// unit '00'), with the court's code of that unit.
+const char* const kCentrosDeCusto =
+    "select c.CODCCUSTO, c.EMPRESA, c.PLACA, min(u.CODAUDESP) as CODAUDESP "
+    "from CENTROCUSTO c inner join TABUNIDADE u on u.PODER = c.PODER and u.ORGAO = c.ORGAO "
+    "and u.UNIDADE = coalesce(c.UNIDADE, '00') "
+    "group by c.CODCCUSTO, c.EMPRESA, c.PLACA";
 
-// The month's fuel or lubricant requisition items of the entity (I), with their product's
-// kind and subkind and their requisition's entry and issue flags.
-db::Sql itensDoMes(const RunContext& ctx) {
-    return "itens as (select I.ID_REQUI, I.CADPRO, I.EMPRESA, I.PLACA, I.CODCCUSTO, I.QUAN2, R.ENTR, R.SAID, " +
-           tipoDeProdutoCase("PP") + " as tipoGasto, " + subtipoDeProdutoCase("PP") +
-           " as tpCombustivelLub "
+// The month's fuel or lubricant requisition items of the entity (I) with their vehicle (V),
+// each with what its records read: the product's kind and subkind (PP), the vehicle's asset
+// (P), kind (T, VT) and organ (E, the item's entity), and the organ of the item's own cost
+// centre (CI, EL). Only tables joined by their keys: the cost centres and the readings,
+// which are grouped, are read once each by their own statement and matched here in memory.
+db::Sql itensDosVeiculos(const RunContext& ctx) {
+    return "select I.EMPRESA, I.CODCCUSTO, I.QUAN2, R.SAID, " + tipoDeProdutoCase("PP") + " as tipoGasto, " +
+           subtipoDeProdutoCase("PP") +
+           " as tpCombustivelLub, "
+           "CASE WHEN R.ENTR = 'S' AND R.SAID = 'S' THEN '2' ELSE '1' END as origemCombustivel, "
+           "coalesce(E.CODAUDESP, 0) as CODORGAO, V.SEQUENCIA as CODVEICULO, V.MODELO as DESCVEICULO, " +
+           tipoDeVeiculoCase(false) + " as TPVEICULO, " + tipoDeVeiculoCase(true) +
+           " as SUBTIPOVEICULO, V.MODELO, V.ANO, V.PLACA, V.CHASSI, V.CHASSI as NRSERIE, "
+           "CASE TRIM(V.VINCULO) WHEN 'PRÓPRIO' THEN '01' WHEN 'CEDIDO' THEN '03' WHEN 'LOCADO' THEN '02' "
+           "WHEN 'OUTROS VINCULOS' THEN '01' ELSE '01' END as SITUACAO, "
+           "CASE WHEN V.HORIMETRO = 'S' THEN '02' ELSE '01' END as TPDESLOCAMENTO, V.KMINICIAL, V.KMATUAL, "
+           "EL.CODAUDESP as orgaoLotacao "
            "from ICADREQ I inner join REQUI R on R.ID_REQUI = I.ID_REQUI "
-           "inner join CADEST PP on PP.CADPRO = I.CADPRO " +
+           "inner join CADEST PP on PP.CADPRO = I.CADPRO "
+           "inner join VEICULO V on V.PLACA = I.PLACA "
+           "left join PT_CADPAT P on P.CODIGO_PAT = V.CODIGO_BEM_PAR "
+           "left join TABEMPRESA E on E.EMPRESA = coalesce(I.EMPRESA, P.EMPRESA_PAT) "
+           "left join CONPLA_TCE T on T.BALCO = P.CODIGO_CPL_PAT "
+           "left join VEICULO_TIPO VT on VT.CODIGO_TIP = V.CODIGO_TIPO_VEI "
+           "left join CENTROCUSTO CI on CI.CODCCUSTO = I.CODCCUSTO "
+           "left join TABEMPRESA EL on EL.EMPRESA = CI.EMPRESA " +
            db::Sql("where extract(month from R.DTPAG) = ? and extract(year from R.DTPAG) = ? and I.EMPRESA in (?) AND ",
                    {std::int64_t{ctx.mes}, std::int64_t{ctx.exercicio}, ctx.entidade}) +
-           combustivelOuLubrificante("PP") + ") ";
-}
-
-// Per item, its own cost centre with that centre's entity and unit, and the first cost
-// centre of its plate in its entity with that one's unit; null where there is none. Each is
-// found by an inner join of its own and the three gathered per item, so every set is read
-// once: an outer join to a grouped set would read the set again for every item.
-const char* const kCentrosDoItem =
-    "centrosDoItem as (select ID_REQUI, CADPRO, max(centroDoItem) as centroDoItem, "
-    "max(empresaDoCentro) as empresaDoCentro, max(unidadeDoCentro) as unidadeDoCentro, "
-    "max(centroDaPlaca) as centroDaPlaca, max(unidadeDaPlaca) as unidadeDaPlaca from ("
-    "select I.ID_REQUI, I.CADPRO, cast(null as integer) as centroDoItem, cast(null as integer) as empresaDoCentro, "
-    "cast(null as integer) as unidadeDoCentro, cast(null as integer) as centroDaPlaca, "
-    "cast(null as integer) as unidadeDaPlaca from itens I "
-    "union all select I.ID_REQUI, I.CADPRO, UI.CODCCUSTO, UI.EMPRESA, UI.CODAUDESP, null, null "
-    "from itens I inner join unidadeDoCentro UI on UI.CODCCUSTO = I.CODCCUSTO "
-    "union all select I.ID_REQUI, I.CADPRO, null, null, null, FP.CODCCUSTO, UP.CODAUDESP "
-    "from itens I inner join centroDaPlaca FP on FP.PLACA = I.PLACA and FP.EMPRESA = I.EMPRESA "
-    "inner join unidadeDoCentro UP on UP.CODCCUSTO = FP.CODCCUSTO"
-    ") group by ID_REQUI, CADPRO) ";
-
-// The month's items (I) with their cost centres (C) and their vehicle (V), and the joins
-// every record of the vehicle reads: its asset (P), the item's entity (E).
-const char* const kItensDosVeiculos =
-    "from itens I "
-    "inner join centrosDoItem C on C.ID_REQUI = I.ID_REQUI and C.CADPRO = I.CADPRO "
-    "inner join VEICULO V on V.PLACA = I.PLACA ";
-const char* const kBemEEntidade =
-    "left join PT_CADPAT P on P.CODIGO_PAT = V.CODIGO_BEM_PAR "
-    "left join TABEMPRESA E on E.EMPRESA = coalesce(I.EMPRESA, P.EMPRESA_PAT) ";
-
-// The unit of the item's vehicle, 0 (written "00") when none; the organ likewise, so a
-// vehicle without codes still finds its consumption.
-const char* const kUnidadeDoVeiculo =
-    "coalesce(CASE WHEN C.empresaDoCentro = I.EMPRESA "
-    "AND (C.centroDaPlaca IS NULL OR C.centroDoItem < C.centroDaPlaca) "
-    "THEN C.unidadeDoCentro ELSE C.unidadeDaPlaca END, 0)";
-
-// The opening of both statements: the cost centres, the month's items and their centres.
-db::Sql itensComCentros(const RunContext& ctx) {
-    return "with " + centrosDeCusto() + ", " + itensDoMes(ctx) + ", " + kCentrosDoItem;
+           combustivelOuLubrificante("PP");
 }
 
 // Per plate, the highest reading of its fuel or lubricant items paid in the month before
 // (none in January) and in the month. Every plate of the month's items has its row.
 db::Sql leituras(const RunContext& ctx) {
-    return db::Sql("leituras as ("
-                   "select z.PLACA, "
+    return db::Sql("select z.PLACA, "
                    "max(case when extract(month from w.DTPAG) = ? then z.KM end) as kmAnterior, "
                    "max(case when extract(month from w.DTPAG) = ? then z.KM end) as kmDoMes "
                    "from ICADREQ z inner join REQUI w on w.ID_REQUI = z.ID_REQUI "
                    "inner join CADEST y on y.CADPRO = z.CADPRO "
                    "where extract(month from w.DTPAG) in (?, ?) and extract(year from w.DTPAG) = ? "
                    "and z.EMPRESA in (?) and ((y.TIPOPRO = 'C') or (y.TIPOPRO = 'L')) "
-                   "group by z.PLACA) ",
+                   "group by z.PLACA",
                    {std::int64_t{ctx.mes - 1}, std::int64_t{ctx.mes}, std::int64_t{ctx.mes - 1},
                     std::int64_t{ctx.mes}, std::int64_t{ctx.exercicio}, ctx.entidade});
 }
 
-db::Sql veiculos(const RunContext& ctx) {
-    return itensComCentros(ctx) + ", " + leituras(ctx) +
-           "select DISTINCT '10' as TIPOREGISTRO, coalesce(E.CODAUDESP, 0) as CODORGAO, " + kUnidadeDoVeiculo +
-           " as CODUNIDADE, V.SEQUENCIA as CODVEICULO, V.MODELO as DESCVEICULO, " + tipoDeVeiculoCase(false) +
-           " as TPVEICULO, " + tipoDeVeiculoCase(true) +
-           " as SUBTIPOVEICULO, V.MODELO, V.ANO, V.PLACA, V.CHASSI, V.CHASSI as NRSERIE, "
-           "CASE TRIM(V.VINCULO) WHEN 'PRÓPRIO' THEN '01' WHEN 'CEDIDO' THEN '03' WHEN 'LOCADO' THEN '02' "
-           "WHEN 'OUTROS VINCULOS' THEN '01' ELSE '01' END as SITUACAO, "
-           "CASE WHEN V.HORIMETRO = 'S' THEN '02' ELSE '01' END as TPDESLOCAMENTO, "
-           "coalesce(L.kmAnterior, V.KMINICIAL) as QTDEINICIAL, coalesce(L.kmDoMes, V.KMATUAL) as QTDEFINAL " +
-           kItensDosVeiculos + "inner join leituras L on L.PLACA = V.PLACA " + kBemEEntidade +
-           "left join CONPLA_TCE T on T.BALCO = P.CODIGO_CPL_PAT "
-           "left join VEICULO_TIPO VT on VT.CODIGO_TIP = V.CODIGO_TIPO_VEI "
-           "order by V.SEQUENCIA, 2, 3";
+using Talvez = std::optional<std::int64_t>;
+
+Talvez talvez(const db::Field& campo) { return campo.isNull() ? Talvez{} : Talvez{campo.asInt()}; }
+
+// A plate as the database compares it: trailing blanks do not count.
+std::string placa(const db::Field& campo) {
+    std::string texto = campo.asString();
+    texto.erase(texto.find_last_not_of(' ') + 1);
+    return texto;
 }
 
-// The vehicles' consumption of the month: what was issued to them, summed by organ, unit,
-// vehicle, kind of expense, product kind, origin (bought and issued at once at the pump, or
-// issued from the stock) and the organ and unit of the item's cost centre.
-db::Sql consumo(const RunContext& ctx) {
-    return itensComCentros(ctx) +
-           "select tipoRegistro, codOrgao, codUnidade, codVeiculo, tipoGasto, tpCombustivelLub, "
-           "origemCombustivel, orgaoLotacao, unidadeLotacao, coalesce(sum(QUAN2), 0) as qtdeUtilizada from ("
-           "select '11' as tipoRegistro, coalesce(E.CODAUDESP, 0) as codOrgao, " +
-           kUnidadeDoVeiculo + " as codUnidade, V.SEQUENCIA as codVeiculo, I.tipoGasto, I.tpCombustivelLub, "
-           "CASE WHEN I.ENTR = 'S' AND I.SAID = 'S' THEN '2' ELSE '1' END as origemCombustivel, "
-           "EL.CODAUDESP as orgaoLotacao, C.unidadeDoCentro as unidadeLotacao, I.QUAN2 " +
-           kItensDosVeiculos + kBemEEntidade +
-           "left join CENTROCUSTO CI on CI.CODCCUSTO = I.CODCCUSTO "
-           "left join TABEMPRESA EL on EL.EMPRESA = CI.EMPRESA "
-           "where I.SAID = 'S') "
-           "group by 1, 2, 3, 4, 5, 6, 7, 8, 9 order by 1, 2, 3, 4, 5, 6, 7, 8, 9";
+// The cost centres with a budget unit: by code, and the first (by code) of each plate and entity.
+struct CentrosDeCusto {
+    struct Centro {
+        Talvez empresa;
+        Talvez unidade;
+    };
+    std::unordered_map<std::int64_t, Centro> porCodigo;
+    std::map<std::pair<std::string, std::int64_t>, std::int64_t> primeiroDaPlaca;
+
+    explicit CentrosDeCusto(const db::DataSet& centros) {
+        for (const db::Row c : centros) {
+            const std::int64_t codigo = c["CODCCUSTO"].asInt();
+            porCodigo[codigo] = {talvez(c["EMPRESA"]), talvez(c["CODAUDESP"])};
+            if (c["PLACA"].isNull() || c["EMPRESA"].isNull()) continue;
+            const auto [lugar, novo] = primeiroDaPlaca.try_emplace({placa(c["PLACA"]), c["EMPRESA"].asInt()}, codigo);
+            if (!novo) lugar->second = std::min(lugar->second, codigo);
+        }
+    }
+
+    // The item's own cost centre, null when it has none with a budget unit.
+    const Centro* centroDoItem(const db::Row& item) const {
+        if (item["CODCCUSTO"].isNull()) return nullptr;
+        const auto centro = porCodigo.find(item["CODCCUSTO"].asInt());
+        return centro == porCodigo.end() ? nullptr : &centro->second;
+    }
+
+    // The unit of an item's vehicle: its own cost centre's when that is of the item's entity
+    // and comes before the first cost centre of the plate, else the plate's; 0 when none.
+    std::int64_t unidadeDoVeiculo(const db::Row& item) const {
+        const std::int64_t empresa = item["EMPRESA"].asInt();
+        const Centro* proprio = centroDoItem(item);
+        const auto daPlaca = primeiroDaPlaca.find({placa(item["PLACA"]), empresa});
+        const bool semPlaca = daPlaca == primeiroDaPlaca.end();
+        if (proprio && proprio->empresa == empresa &&
+            (semPlaca || item["CODCCUSTO"].asInt() < daPlaca->second)) {
+            return proprio->unidade.value_or(0);
+        }
+        return semPlaca ? 0 : porCodigo.at(daPlaca->second).unidade.value_or(0);
+    }
+
+    // The unit of the item's own cost centre.
+    Talvez unidadeDoCentro(const db::Row& item) const {
+        const Centro* centro = centroDoItem(item);
+        return centro ? centro->unidade : Talvez{};
+    }
+};
+
+// A vehicle as record 10 lists it: by vehicle, organ and unit.
+using ChaveDoVeiculo = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+// What record 11 sums apart within a vehicle: kind of expense, product kind, origin, and the
+// organ and unit of the item's cost centre (none first, as the database orders them).
+using ChaveDoConsumo = std::tuple<std::string, std::optional<std::string>, std::string, Talvez, Talvez>;
+
+struct Veiculo {
+    db::Row item;  // its first item, for the vehicle's own columns
+    std::map<ChaveDoConsumo, Decimal> consumo;
+};
+
+std::string texto(const Talvez& v) { return v ? std::to_string(*v) : std::string(); }
+
+// The month's highest reading, or the one registered with the vehicle when the month has none.
+Decimal lidaOuCadastrada(const db::Field& lida, const db::Field& cadastrada) {
+    return lida.isNull() ? cadastrada.asDecimal() : lida.asDecimal();
 }
 
 constexpr std::string_view kLimiteDoHodometro = "999.999 km";
 
 // A reading as a whole number. One over six digits is logged and written with its last six
 // digits, so the record keeps its layout.
-std::string leitura(Geracao& g, const db::Row& veiculo, const char* coluna, const std::string& codigo,
+std::string leitura(Geracao& g, const Decimal& valor, const std::string& placa, const std::string& codigo,
                     const std::string& campo) {
-    const std::string digitos = Peganumero(arredonda(0, veiculo[coluna].asDecimal()).toShortest());
+    const std::string digitos = Peganumero(arredonda(0, valor).toShortest());
     if (digitos.size() > 6) {
-        const std::string placa = veiculo["PLACA"].asString();
         g.loga(codigo, "Estouro de Kilometragem", "E",
                "Campo \"" + campo + "\" excedeu o limite maximo de \"" + std::string(kLimiteDoHodometro) + "\"",
                "Entre no Módulo Compras, Clique no menu Frota > Cadastro de Veiculos > Localize a placa: " + placa +
@@ -256,22 +273,48 @@ static_assert(kLayoutCVC.consistente());
 
 void CVC(Geracao& g) {
     g.arq.Criar_Arquivo(kLayoutCVC, g.ctx.nomeMensal("CVC"));
-    const db::DataSet frota = g.db.SQL(veiculos(g.ctx));
-    const db::DataSet consumos = g.db.Consulta(consumo(g.ctx));
+    const db::DataSet itens = g.db.SQL(itensDosVeiculos(g.ctx));
+    const CentrosDeCusto centros(g.db.Consulta(kCentrosDeCusto));
+    const db::DataSet leiturasDoMes = g.db.Consulta(leituras(g.ctx));
+    std::unordered_map<std::string, db::Row> leituraDaPlaca;
+    for (const db::Row l : leiturasDoMes) leituraDaPlaca.try_emplace(placa(l["PLACA"]), l);
     const db::DataSet empenhos = g.db.Consulta(empenhosDeCombustivel(
         g.ctx, "A.CATEGORIA||A.GRUPO||A.MODALIDADE||A.ELEMENTO AS elementoDespesa, A.DESDOBRO AS subelementoDespesa"));
-    const db::DetailIndex consumoDoVeiculo(consumos, {"codOrgao", "codUnidade", "codVeiculo"});
 
-    for (const db::Row v : frota) {
-        const std::string inicial = leitura(g, v, "QTDEINICIAL", "L.CVC.0014", "KM Inicial");
-        const std::string fim = leitura(g, v, "QTDEFINAL", "L.CVC.0015", "KM Final");
-        g.arq.grava(kRegistro10, {v["CODORGAO"], v["CODUNIDADE"], v["CODVEICULO"], v["DESCVEICULO"], v["TPVEICULO"],
-                                  v["SUBTIPOVEICULO"], v["MODELO"], v["ANO"], v["PLACA"], v["CHASSI"], v["NRSERIE"],
-                                  v["SITUACAO"], v["TPDESLOCAMENTO"], inicial, fim, "0", "0", "0"});
-        for (const db::Row& c : consumoDoVeiculo.of(v)) {
-            g.arq.grava(kRegistro11, {c["codOrgao"], c["codUnidade"], c["codVeiculo"], c["tipoGasto"],
-                                      c["tpCombustivelLub"], c["origemCombustivel"], c["orgaoLotacao"],
-                                      c["unidadeLotacao"], Arredonda_ret_String(0, c["qtdeUtilizada"].asString())});
+    // The vehicles and their consumption: what was issued to them, summed by kind of expense,
+    // product kind, origin (bought and issued at once at the pump, or issued from the stock)
+    // and the organ and unit of the item's cost centre.
+    std::map<ChaveDoVeiculo, Veiculo> frota;
+    for (const db::Row i : itens) {
+        const ChaveDoVeiculo chave{i["CODVEICULO"].asInt(), i["CODORGAO"].asInt(), centros.unidadeDoVeiculo(i)};
+        Veiculo& veiculo = frota.try_emplace(chave, Veiculo{i, {}}).first->second;
+        if (i["SAID"].asString() != "S") continue;
+        const db::Field subtipo = i["tpCombustivelLub"];
+        const ChaveDoConsumo consumo{i["tipoGasto"].asString(),
+                                     subtipo.isNull() ? std::nullopt : std::optional{subtipo.asString()},
+                                     i["origemCombustivel"].asString(), talvez(i["orgaoLotacao"]),
+                                     centros.unidadeDoCentro(i)};
+        veiculo.consumo[consumo] += i["QUAN2"].asDecimal();
+    }
+
+    for (const auto& [chave, veiculo] : frota) {
+        const auto& [codigo, orgao, unidade] = chave;
+        const db::Row& v = veiculo.item;
+        const auto lida = leituraDaPlaca.find(placa(v["PLACA"]));
+        if (lida == leituraDaPlaca.end()) continue;
+        const db::Row& l = lida->second;
+        const std::string nomePlaca = v["PLACA"].asString();
+        const std::string inicial =
+            leitura(g, lidaOuCadastrada(l["kmAnterior"], v["KMINICIAL"]), nomePlaca, "L.CVC.0014", "KM Inicial");
+        const std::string fim = leitura(g, lidaOuCadastrada(l["kmDoMes"], v["KMATUAL"]), nomePlaca, "L.CVC.0015", "KM Final");
+        g.arq.grava(kRegistro10, {orgao, unidade, codigo, v["DESCVEICULO"], v["TPVEICULO"], v["SUBTIPOVEICULO"],
+                                  v["MODELO"], v["ANO"], v["PLACA"], v["CHASSI"], v["NRSERIE"], v["SITUACAO"],
+                                  v["TPDESLOCAMENTO"], inicial, fim, "0", "0", "0"});
+        for (const auto& [c, quantidade] : veiculo.consumo) {
+            const auto& [tipoGasto, subtipo, origem, orgaoLotacao, unidadeLotacao] = c;
+            g.arq.grava(kRegistro11, {orgao, unidade, codigo, tipoGasto, subtipo.value_or(""), origem,
+                                      texto(orgaoLotacao), texto(unidadeLotacao),
+                                      Arredonda_ret_String(0, quantidade.toShortest())});
         }
     }
     for (const db::Row e : empenhos) {

@@ -235,23 +235,25 @@ db::Sql doMes(const RunContext& ctx) {
     return db::Sql("where a.ug in (?) and extract(month from a.datae) = ? ", {ctx.entidade, std::int64_t{ctx.mes}});
 }
 
-// One row per entry. The history is the description of the entry's first journal row (none
-// for rows without a control number). Every row of the month finds its entry's first row in
-// `h`, so the join is an inner one: read once and hashed, where an outer join would number
-// the month's rows again for every row.
+// One row per entry.
 db::Sql lancamentos(const RunContext& ctx) {
     return "select distinct " + tipoOrgaoCase("b") +
            " AS TipoUnidade, a.seq_sagres as NumControle, extract(month from a.datae) MesReferencia, "
            "a.datae as DataRegistro, case when a.ie in (0,1) then 1 when a.ie > 1 and a.ie < 30 then 2 "
-           "when a.ie >= 30 then 3 end as TipoLancamento, a.datae as DataTransacao, h.discri as Historico "
+           "when a.ie >= 30 then 3 end as TipoLancamento, a.datae as DataTransacao "
            "from condia_tce a inner join tabempresa b on b.empresa = a.ug " +
-           db::Sql("inner join (select z.ug, z.seq_sagres, "
-                   "case when z.seq_sagres is not null then z.discri end as discri, "
-                   "row_number() over (partition by z.ug, z.seq_sagres order by z.sequencia, z.item) as ordem "
-                   "from condia_tce z where z.ug in (?) and extract(month from z.datae) = ?) h "
-                   "on h.ug = a.ug and h.seq_sagres is not distinct from a.seq_sagres and h.ordem = 1 ",
-                   {ctx.entidade, std::int64_t{ctx.mes}}) +
            doMes(ctx) + filtroIe(ctx) + "order by 1, 2";
+}
+
+// The history of each entry with a control number: the description of its first journal row
+// of the month. Its own statement, matched to the entries by control number: joined to them
+// in one statement, the numbered rows were read again for every entry.
+db::Sql historicos(const RunContext& ctx) {
+    return db::Sql("select NumControle, Historico from (select z.seq_sagres as NumControle, z.discri as Historico, "
+                   "row_number() over (partition by z.ug, z.seq_sagres order by z.sequencia, z.item) as ordem "
+                   "from condia_tce z where z.ug in (?) and extract(month from z.datae) = ? "
+                   "and z.seq_sagres is not null) where ordem = 1",
+                   {ctx.entidade, std::int64_t{ctx.mes}});
 }
 
 // The detail types of each entry, in the order of its events.
@@ -338,6 +340,8 @@ static_assert(kLayoutLNC.consistente());
 void LNC(Geracao& g) {
     g.arq.Criar_Arquivo(kLayoutLNC, g.ctx.nomeMensal("LNC"));
     const db::DataSet entradas = g.db.SQL(lancamentos(g.ctx));
+    const db::DataSet historicosDoMes = g.db.Consulta(historicos(g.ctx));
+    const db::DetailIndex historicoDoLancamento(historicosDoMes, {"NumControle"});
     const db::DataSet detalhes = g.db.Consulta(detalhesDosLancamentos(g.ctx));
     const db::DetailIndex detalhesDoLancamento(detalhes, {"NumControle"});
 
@@ -352,8 +356,10 @@ void LNC(Geracao& g) {
     }
 
     for (const db::Row e : entradas) {
+        const std::vector<db::Row>& historico = historicoDoLancamento.of(e);
         g.arq.grava(kRegistro10, {e["TipoUnidade"], e["NumControle"], e["MesReferencia"], e["DataRegistro"],
-                                  e["TipoLancamento"], e["DataTransacao"], e["Historico"]});
+                                  e["TipoLancamento"], e["DataTransacao"],
+                                  historico.empty() ? Valor("") : Valor(historico.front()["Historico"])});
         for (const db::Row& d : detalhesDoLancamento.of(e)) {
             const std::string tipo = d["TipoArquivoOrdix"].asString();
             const auto achado = detalhamentos().find(tipo);

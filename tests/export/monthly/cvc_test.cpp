@@ -225,6 +225,45 @@ TEST_F(CvcTest, VehicleWithoutOrganOrUnitKeepsItsConsumption) {
     EXPECT_EQ(linhas[1].substr(0, 30), "11" "00" "00" "0000000001" "02" "01" "1" "00" "00" "00001");
 }
 
+// The unit of a vehicle: the item's own cost centre when it is of the item's entity and comes,
+// by number, before the first cost centre of the plate in that entity (only cost centres of an
+// existing unit count); else the plate's; "00" when neither. The serving unit of record 11 is
+// always the item's own cost centre's.
+TEST_F(CvcTest, UnitOfTheVehicleByItsCostCentres) {
+    struct Caso {
+        const char* placa;
+        Cell centroDoItem;
+        const char* esperado;  // record 10's unit, record 11's serving organ and unit
+    };
+    const Caso casos[] = {
+        {"AAA1111", 5, "01" "0101"},        // 5 before the plate's 10
+        {"BBB2222", 5, "02" "0101"},        // the plate's 4 before 5
+        {"CCC3333", 5, "01" "0101"},        // the plate's 3 has no unit: its first is 11
+        {"DDD4444", 13, "00" "0202"},       // own centre and plate's of entity 2
+        {"EEE5555", nullptr, "09" "0000"},  // only the plate's
+    };
+    centro(10, 1, "01", "02", "001", "AAA1111");
+    centro(4, 1, "01", "02", "001", "BBB2222");
+    centro(3, 1, "01", "09", "009", "CCC3333");
+    centro(11, 1, "02", "01", "001", "CCC3333");
+    centro(12, 2, "02", "01", "001", "DDD4444");
+    centro(13, 2, "01", "02", "001");
+    centro(14, 1, "02", "01", "001", "EEE5555");
+    int n = 0;
+    for (const Caso& c : casos) {
+        ++n;
+        veiculo(n, "VEICULO", c.placa, 0, 0);
+        abastece(n, dia(3, 1), c.placa, n, "10", "001.001.001", c.centroDoItem);
+    }
+
+    const auto linhas = cvc("03");
+    ASSERT_EQ(linhas.size(), 2 * std::size(casos) + 1);
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        EXPECT_EQ(linhas[2 * i].substr(4, 2) + linhas[2 * i + 1].substr(21, 4), casos[i].esperado)
+            << casos[i].placa;
+    }
+}
+
 // After the vehicles, the month's commitments of the three fuel elements, by number.
 TEST_F(CvcTest, CommitmentsForFuelFollowTheVehicles) {
     veiculo(1, "CARRO", "AAA1111", 0, 0);
