@@ -359,7 +359,8 @@ TEST_F(GenerationRunTest, ARunRemovesTheDeliveryItWritesBeforeWritingIt) {
     ASSERT_EQ(gera("MENSAL", "03", entrega), RunOutcome::Success);
     ASSERT_EQ(gera("MENSAL", "02", entrega), RunOutcome::Success);
     std::ofstream(saida_ / "NOTAS.txt") << "the user's";
-    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{"AAA0218.txt", "AAA0318.txt", "IDE.TXT",
+    // February's run kept March's IDE.TXT (a name every month shares) in .anterior.
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{".anterior", "AAA0218.txt", "AAA0318.txt", "IDE.TXT",
                                                            "NORVA_MENSAL_1_02.zip", "NORVA_MENSAL_1_03.zip", "NOTAS.txt"}));
 
     EXPECT_EQ(gera("MENSAL", "03", {{"IDE", &geradorCancelado, &kLayout}, {"AAA", &geradorDoAAA, &kLayout}}),
@@ -383,9 +384,10 @@ TEST_F(GenerationRunTest, AFailureRemovesTheFileBeingWrittenAndTheStaleArchiveAn
                                        {"BBB", &geradorVazio, &kLayout}}),
                  std::runtime_error);
     EXPECT_EQ(arqs_.UltimoResultado(), RunOutcome::Failed);
-    // The earlier run's BBB.TXT and archive moved into .anterior before this run wrote; AAA03.txt
-    // (month digits without the year) is no name of the delivery, and this run wrote it again.
-    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{".anterior", "AAA03.txt"}));
+    // The earlier run's archive moved into .anterior before this run wrote; AAA03.txt and BBB.TXT
+    // (the test generators' own names) are no names of the delivery: the earlier BBB.TXT stays,
+    // and this run wrote AAA03.txt again.
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{".anterior", "AAA03.txt", "BBB.TXT"}));
     ASSERT_FALSE(arqs_.CdsLog().empty());
     const LogEntry& e = arqs_.CdsLog().back();
     EXPECT_EQ(e.erro, "ARQ.0001");
