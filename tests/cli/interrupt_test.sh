@@ -28,8 +28,12 @@ for i in 1 2 3 4 5 6 7 8; do
     kill -s "$sinal" "$pid" 2>/dev/null  # a second signal changes nothing
     wait "$pid"
     status=$?
-    restos=$(find "$dir/saida" -type f \( -size 0 -o ! -newer "$dir/inicio" \) ! -name .lurpago.lock)
-    if [ "$status" -ne 130 ] || ls "$dir/saida"/*.zip >/dev/null 2>&1 || [ -n "$restos" ]; then
+    # The earlier delivery kept in .anterior is old by design; a run that finished before the
+    # signal came is a complete delivery (exit 0 with its archive).
+    restos=$(find "$dir/saida" -path "$dir/saida/.anterior" -prune -o -type f \( -size 0 -o ! -newer "$dir/inicio" \) \
+        ! -name .lurpago.lock -print)
+    terminou=$([ "$status" -eq 0 ] && ls "$dir/saida"/*.zip >/dev/null 2>&1 && echo sim)
+    if { [ "$status" -ne 130 ] || ls "$dir/saida"/*.zip >/dev/null 2>&1; } && [ -z "$terminou" ] || [ -n "$restos" ]; then
         echo "SIG$sinal after ${atraso}s: exit $status, files: $(ls "$dir/saida" | tr '\n' ' ')"
         [ -n "$restos" ] && echo "left over: $restos"
         tail -5 "$dir/out"

@@ -517,7 +517,8 @@ TEST_F(AnexosTest, EveryHeadingOfTheElevenStatementsFitsItsColumn) {
                     const Cell& c = celulas[i];
                     if (c.content != Content::Text || c.wrap) continue;
                     const std::string texto = paginas.cellText(faixa, i, p);
-                    EXPECT_LE(estimatedTextWidth(c.font, texto), c.width)
+                    constexpr double kArredondamento = 0.01;  // mm: a heading shrunk to its column's width
+                    EXPECT_LE(estimatedTextWidth(c.font, texto), c.width + kArredondamento)
                         << "anexo " << numero << ": \"" << texto << "\" em " << c.width << " mm";
                 }
             }

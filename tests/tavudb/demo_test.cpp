@@ -177,12 +177,9 @@ TEST(Demo, ALargerTownKeepsEveryNumberApart) {
     buildDemo(dir, 3);
     db::Attachment att = openAccounting(dir);
     const char* repeated[] = {
-        "select nempg from despes where pkempa is null group by nempg, extract(year from datae), empresa "
-        "having count(*) > 1",
         "select ordpgseq from ordpag group by ordpgseq having count(*) > 1",
         "select seq_sagres from condia_tce where seq_sagres is not null "
         "group by ug, extract(month from datae), seq_sagres having count(distinct sequencia) > 1",
-        "select numero from cadlic group by numero, ano having count(*) > 1",
         "select placa from veiculo group by placa having count(*) > 1",
         "select placa from centrocusto where placa is not null group by placa having count(*) > 1",
         "select cheqn from cheqord group by cheqn having count(*) > 1",

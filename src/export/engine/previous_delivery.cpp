@@ -11,10 +11,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The month and year digits the files of a kind carry after their code: "0318", or the
+// year's "18" for the planning files.
+std::string periodo(const RunContext& ctx) {
+    const std::string ano = ctx.exercTexto();
+    const std::string doAno = ano.substr(ano.size() >= 2 ? ano.size() - 2 : 0);
+    return ctx.tipo == TipoEntrega::LOA ? doAno : ctx.mesTexto() + doAno;
+}
+
+// The delivery's names in any letter case: each file's code with the kind's period or, for the
+// files every month shares (IDE, ORGAO), without it.
 std::set<std::string> nomesDaEntrega(const RunContext& ctx, std::span<const GeneratorEntry> geradores,
                                      std::string_view nomeDoZip) {
     std::set<std::string> nomes{maiusculas(nomeDoZip)};
-    for (const GeneratorEntry& g : geradores) nomes.insert(maiusculas(nomeDoArquivo(ctx, g.codigo)));
+    for (const GeneratorEntry& g : geradores) {
+        nomes.insert(maiusculas(g.codigo) + ".TXT");
+        nomes.insert(maiusculas(g.codigo) + periodo(ctx) + ".TXT");
+    }
     return nomes;
 }
 

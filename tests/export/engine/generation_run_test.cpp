@@ -384,10 +384,9 @@ TEST_F(GenerationRunTest, AFailureRemovesTheFileBeingWrittenAndTheStaleArchiveAn
                                        {"BBB", &geradorVazio, &kLayout}}),
                  std::runtime_error);
     EXPECT_EQ(arqs_.UltimoResultado(), RunOutcome::Failed);
-    // The earlier run's archive moved into .anterior before this run wrote; AAA03.txt and BBB.TXT
-    // (the test generators' own names) are no names of the delivery: the earlier BBB.TXT stays,
-    // and this run wrote AAA03.txt again.
-    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{".anterior", "AAA03.txt", "BBB.TXT"}));
+    // The earlier run's BBB.TXT and archive moved into .anterior before this run wrote; AAA03.txt
+    // (month digits without the year) is no name of the delivery, and this run wrote it again.
+    EXPECT_EQ(arquivosNaSaida(), (std::vector<std::string>{".anterior", "AAA03.txt"}));
     ASSERT_FALSE(arqs_.CdsLog().empty());
     const LogEntry& e = arqs_.CdsLog().back();
     EXPECT_EQ(e.erro, "ARQ.0001");
