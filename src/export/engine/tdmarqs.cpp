@@ -1,7 +1,5 @@
 #include "export/engine/tdmarqs.h"
 
-#include <system_error>
-
 #include "base/cancelled.h"
 #include "base/funcoes.h"
 #include "base/messenger.h"
@@ -9,7 +7,6 @@
 #include "db/server_watch.h"
 #include "db/tdm.h"
 #include "export/engine/archive.h"
-#include "export/engine/file_names.h"
 #include "export/engine/folder_lock.h"
 #include "export/engine/pre_checks.h"
 #include "export/engine/previous_delivery.h"
