@@ -323,7 +323,10 @@ protected:
         w.escolhe(1, 2, 1, db::utf8FromPath(saida_));
         w.click("btnConfirmar");
         auto* parcial = w.get<QProgressBar>("pbParcial");
-        ASSERT_TRUE(processEventsUntil([&] { return parcial->maximum() == 0; })) << "the bar must be busy";
+        auto* registro = w.get<QLabel>("lblRegistroAtual");
+        // The bar is busy during the run's checks too, before the file's own query starts.
+        ASSERT_TRUE(processEventsUntil([&] { return parcial->maximum() == 0 && registro->text().contains("LLL.TXT"); }))
+            << "the bar must be busy reading the file";
         EXPECT_EQ(w.get<QLabel>("lblRegistroAtual")->text(), "Lendo os dados do arquivo \"LLL.TXT\"...");
         EXPECT_EQ(w.get<QLabel>("lblArquivoAtual")->text(), "Gerando o Arquivo \"LLL.TXT\" ");
         EXPECT_TRUE(kTempo.match(w.get<QLabel>("lblTempo")->text()).hasMatch()) << w.get<QLabel>("lblTempo")->text().toStdString();
