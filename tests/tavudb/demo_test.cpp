@@ -183,6 +183,11 @@ TEST(Demo, ALargerTownKeepsEveryNumberApart) {
         "select placa from veiculo group by placa having count(*) > 1",
         "select placa from centrocusto where placa is not null group by placa having count(*) > 1",
         "select cheqn from cheqord group by cheqn having count(*) > 1",
+        // An annulment carries the number of the commitment it annuls; processes are numbered
+        // per modality.
+        "select d.nempg from despes d join desdis f on f.ficha = d.ficha where d.pkempa is null "
+        "group by f.empresa, extract(year from d.datae), d.nempg having count(*) > 1",
+        "select numero from cadlic group by licit, numero, ano having count(*) > 1",
     };
     for (const char* sql : repeated) EXPECT_TRUE(att.query(sql).empty()) << sql;
 
