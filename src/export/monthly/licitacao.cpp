@@ -39,15 +39,22 @@ std::string nomes(const Colunas& colunas) {
 }
 
 std::string unidadeDoProcesso() {
-    // The items whose cost centre belongs to a unit, numbered per process from the lowest.
-    return " LEFT JOIN (SELECT U.NUMLIC, U.CODAUDESP FROM ("
+    // The unit of the process's lowest item whose cost centre belongs to a unit, and a null unit
+    // for a process without one. Every process has its row, so the join is an inner one: the
+    // engine reads the numbered items once, where a left join to them numbered them all again
+    // for every row of the file.
+    return " INNER JOIN (SELECT U.NUMLIC, U.CODAUDESP FROM ("
            "SELECT IL.NUMLIC, TU.CODAUDESP, "
            "ROW_NUMBER() OVER (PARTITION BY IL.NUMLIC ORDER BY IL.ITEM, TU.CODLO) AS ORDEM "
            "FROM TABUNIDADE TU "
            "INNER JOIN CENTROCUSTO CC ON CC.PODER = TU.PODER AND CC.ORGAO = TU.ORGAO "
            "AND (COALESCE(CC.UNIDADE, '00') = TU.UNIDADE) "
            "INNER JOIN CADPROLIC IL ON IL.CODCCUSTO = CC.CODCCUSTO) U "
-           "WHERE U.ORDEM = 1) UP ON UP.NUMLIC = LI.NUMLIC ";
+           "WHERE U.ORDEM = 1 "
+           "UNION ALL SELECT SL.NUMLIC, CAST(NULL AS INTEGER) FROM CADLIC SL WHERE NOT EXISTS ("
+           "SELECT 1 FROM CADPROLIC IL INNER JOIN CENTROCUSTO CC ON CC.CODCCUSTO = IL.CODCCUSTO "
+           "INNER JOIN TABUNIDADE TU ON TU.PODER = CC.PODER AND TU.ORGAO = CC.ORGAO "
+           "AND TU.UNIDADE = COALESCE(CC.UNIDADE, '00') WHERE IL.NUMLIC = SL.NUMLIC)) UP ON UP.NUMLIC = LI.NUMLIC ";
 }
 
 const Colunas& colunasDaChave() {

@@ -35,6 +35,17 @@ int maior(DemoContext& ctx, const std::string& tabela, const std::string& coluna
     return static_cast<int>(r[0][0].asInt());
 }
 
+// The rows of `tabela` that `condicao` selects, named by their integer primary key: a copy then
+// reads them through the key instead of scanning again a table the copies make larger.
+std::string porChave(DemoContext& ctx, const std::string& tabela, const std::string& chave,
+                     const std::string& condicao) {
+    std::string lista;
+    for (const db::Row r : ctx.tx.query("select " + chave + " from " + tabela + " where " + condicao)) {
+        lista += (lista.empty() ? "" : ", ") + std::to_string(r[0].asInt());
+    }
+    return lista.empty() ? "1 = 0" : chave + " in (" + lista + ")";
+}
+
 // The first multiple of `passo` above `valor`: the base of a range of copies.
 int baseAcima(int valor, int passo) { return (valor / passo + 1) * passo; }
 
@@ -147,8 +158,8 @@ void addMarchDocuments(DemoContext& ctx) {
                   {"PKEMP", "PKEMP + ?"},
                   {"NEMPG", "NEMPG + ?"},
                   {"CHEQN", kDocumentoDaCopia}},
-                 kOrdens, {});
-    Copia retencoes(ctx, "RECEIT", {{"PKEMP", "PKEMP + ?"}}, "PKEMP = 2", {});
+                 porChave(ctx, "RATEIO_PAGAMENTO", "CODIGO", kOrdens), {});
+    Copia retencoes(ctx, "RECEIT", {{"PKEMP", "PKEMP + ?"}}, porChave(ctx, "RECEIT", "NLANC", "PKEMP = 2"), {});
 
     for (int copia = 1; copia < ctx.escala; ++copia) {
         const int empenho = baseEmpenho + 10 * copia;

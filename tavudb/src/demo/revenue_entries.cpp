@@ -154,9 +154,39 @@ constexpr int kCobrancasPorMes = 100;
 // month; January and March both reach the cash in hand), and in odd months one annulment of a tenth of a collection. A
 // collection of ordinary revenue is positive; of a reduction or a deduction, negative (it
 // takes money back); an annulment has the opposite sign.
+//
+// Past escala 100 the year's entries are more than six digits can number: they are numbered
+// from a million, as a capital's system numbers them, and the numbers below stay for the
+// extra-budgetary records (retentions, consignments) whose number the court reads in six digits.
+constexpr int kEscalaDeNumerosLongos = 100;
+constexpr int kPrimeiroNumeroLongo = 1'000'000;
+
+class Entradas {
+public:
+    explicit Entradas(DemoContext& ctx)
+        : longos_(ctx.escala > kEscalaDeNumerosLongos),
+          insert_(ctx.tx, "RECEIT", colunas(longos_)) {}
+
+    void add(Row row) {
+        if (longos_) row.emplace_back(proximo_++);
+        insert_.add(row);
+    }
+
+private:
+    static std::vector<std::string_view> colunas(bool longos) {
+        std::vector<std::string_view> c = {"FICHA", "DTLAN", "CONTA", "CONTAD", "VAREC", "FICHADEDUZ"};
+        if (longos) c.push_back("NLANC");
+        return c;
+    }
+
+    bool longos_;
+    int proximo_ = kPrimeiroNumeroLongo;
+    Inserter insert_;
+};
+
 void addEntries(DemoContext& ctx) {
     const int porMes = std::min(ctx.escala, kCobrancasPorMes) + 1;
-    Inserter entries(ctx.tx, "RECEIT", {"FICHA", "DTLAN", "CONTA", "CONTAD", "VAREC", "FICHADEDUZ"});
+    Entradas entries(ctx);
     for (const Linha& linha : linhasOrcamentarias(ctx.tx)) {
         const std::vector<Destino> destinos = destinosDa(linha);
         if (destinos.empty()) continue;
