@@ -29,15 +29,7 @@ start_server "$work"
 lote() {  # CONNECTIONS
     local saida="$work/saida$1"
     mkdir "$saida"
-    cat >"$work/TAVU$1.INI" <<INI
-[TAVU]
-Ano=2018
-Servidor=127.0.0.1/$port
-SO_Servidor=LINUX
-Caminho_Base_Dados=$work/demo/
-Diretorio_Servidor=$work/demo/
-Geracoes_Simultaneas=$1
-INI
+    server_ini "$work/TAVU$1.INI" "$work/demo" "Geracoes_Simultaneas=$1"
     local inicio fim status=0
     inicio=$(date +%s%N)
     env -u ISC_USER -u ISC_PASSWORD "$lurpago" gerar --ini "$work/TAVU$1.INI" --tipo MENSAL --mes "$mes" \

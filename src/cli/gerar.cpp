@@ -266,9 +266,9 @@ using exporter::RunContext;
 std::string nomeDoMes(int mes) { return RETORNA_MES(std::to_string(mes), ""); }
 
 // "Entidade 2 de 3, Março": where the batch is, as the progress line and the headings say it.
-class EntregasDoLote {
+class PosicaoNoLote {
 public:
-    explicit EntregasDoLote(const std::vector<RunContext>& entregas) : entregas_(entregas) {
+    explicit PosicaoNoLote(const std::vector<RunContext>& entregas) : entregas_(entregas) {
         for (const RunContext& e : entregas)
             if (std::find(entidades_.begin(), entidades_.end(), e.entidade) == entidades_.end())
                 entidades_.push_back(e.entidade);
@@ -299,7 +299,7 @@ private:
 // lines never mix.
 class AcompanhamentoDeConsole final : public exporter::AcompanhamentoDoLote {
 public:
-    AcompanhamentoDeConsole(const EntregasDoLote& entregas, std::size_t quantas, bool aoVivo)
+    AcompanhamentoDeConsole(const PosicaoNoLote& entregas, std::size_t quantas, bool aoVivo)
         : entregas_(entregas), aoVivo_(aoVivo), saidas_(quantas) {}
 
     exporter::RunObserver& observador(std::size_t i) override {
@@ -326,7 +326,7 @@ private:
         std::unique_ptr<MensageiroDeConsole> mensageiro;
         std::unique_ptr<ObservadorDeConsole> observador;
     };
-    const EntregasDoLote& entregas_;
+    const PosicaoNoLote& entregas_;
     bool aoVivo_;
     std::vector<Saida> saidas_;
 };
@@ -398,7 +398,7 @@ int executaLote(db::TDM& dm, const PedidoDoLote& pedido, Interrupcao& sinais) {
     }
     tentaLembrarEscolhas(dm, pedido.escolhas);
     const int simultaneas = dm.geracoesSimultaneas();
-    const EntregasDoLote onde(entregas);
+    const PosicaoNoLote onde(entregas);
     AcompanhamentoDeConsole acompanhamento(onde, entregas.size(), simultaneas == 1);
     exporter::GeracaoEmLote lote(dm, entregas, exporter::geradoresDoTipo(tipo));
     sinais.aoInterromper([&] { lote.Cancelar(); });

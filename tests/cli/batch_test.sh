@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `lurpago gerar` in its batch form on the demo: three entities × two months in one command,
 # each folder byte for byte the single run of its entity and month (the generation date aside),
-# the summary's lines, CSV and exit status; a refused entity listed before anything is
+# the summary's lines, CSV and exit status, every delivery's log in one PDF; a refused entity listed before anything is
 # written; and an interrupted batch leaving its complete deliveries and no partial one.
 #   batch_test.sh LURPAGO TAVUDB_DEMO
 set -uo pipefail
@@ -20,7 +20,7 @@ conteudo() {
 }
 
 mkdir "$dir/lote"
-gerar --entidade 1,2,3 --mes 01-02 --pasta "$dir/lote" >"$dir/lote.out" 2>&1
+gerar --entidade 1,2,3 --mes 01-02 --pasta "$dir/lote" --relatorio-erros "$dir/erros.pdf" >"$dir/lote.out" 2>&1
 status=$?
 esperado=0
 for ent in 1 2 3; do
@@ -45,6 +45,8 @@ done
 [ "$(wc -l <"$dir/lote/RESUMO_MENSAL_01-02.csv")" -eq 7 ] || fail "summary lines: $(cat "$dir/lote/RESUMO_MENSAL_01-02.csv")"
 head -1 "$dir/lote/RESUMO_MENSAL_01-02.csv" | grep -q "^Entidade;Mês;Pasta;Arquivos;Erros;Advertências;Arquivo compactado;Motivo" ||
     fail "summary heading"
+[ "$(pdftotext -layout "$dir/erros.pdf" - | grep -Ec "^Entidade: 000[123]-.*Mes: 0[12] - ")" -eq 6 ] ||
+    fail "the PDF holds no heading per delivery: $(pdftotext -layout "$dir/erros.pdf" - | head -20)"
 [ "$(ls "$dir/lote" | wc -l)" -eq 7 ] || fail "the batch's folder holds: $(ls "$dir/lote")"
 
 # One entity refused: every refusal at once, nothing written.

@@ -18,19 +18,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 "$tavudb_demo" "$work/demo" >/dev/null || fail "demo database not built"
 start_server "$work"
 
-ini() {  # FILE CONNECTIONS
-    cat >"$1" <<INI
-[TAVU]
-Ano=2018
-Servidor=127.0.0.1/$port
-SO_Servidor=LINUX
-Caminho_Base_Dados=$work/demo/
-Diretorio_Servidor=$work/demo/
-Geracoes_Simultaneas=$2
-INI
-}
 lote() {  # CONNECTIONS FOLDER
-    ini "$work/TAVU$1.INI" "$1"
+    server_ini "$work/TAVU$1.INI" "$work/demo" "Geracoes_Simultaneas=$1"
     mkdir "$2"
     env -u ISC_USER -u ISC_PASSWORD "$lurpago" gerar --ini "$work/TAVU$1.INI" --tipo MENSAL --entidade todas \
         --mes 01,03 --pasta "$2" >"$2.out" 2>&1
