@@ -26,6 +26,7 @@ public:
 
 ConsoleMessenger g_console;
 Messenger* g_current = &g_console;
+thread_local Messenger* t_current = nullptr;
 
 // The standard dialogs' Portuguese titles.
 std::string titleOf(MsgKind kind) {
@@ -41,8 +42,11 @@ std::string titleOf(MsgKind kind) {
 
 }  // namespace
 
-Messenger& messenger() { return *g_current; }
+Messenger& messenger() { return t_current ? *t_current : *g_current; }
 void setMessenger(Messenger* m) { g_current = m ? m : &g_console; }
+
+MensageiroDaThread::MensageiroDaThread(Messenger& m) : anterior_(t_current) { t_current = &m; }
+MensageiroDaThread::~MensageiroDaThread() { t_current = anterior_; }
 
 MsgAnswer uniMENSAGEM(const std::string& msg, MsgKind tipo, MsgButtons botao) {
     return messenger().show({titleOf(tipo), msg, tipo, botao});

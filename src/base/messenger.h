@@ -28,6 +28,19 @@ public:
 Messenger& messenger();
 void setMessenger(Messenger* m);
 
+// The messenger of the calling thread while it lives, in place of the process's: the runs of
+// a batch made at once on several threads each keep their boxes to their own delivery.
+class MensageiroDaThread {
+public:
+    explicit MensageiroDaThread(Messenger& m);
+    ~MensageiroDaThread();
+    MensageiroDaThread(const MensageiroDaThread&) = delete;
+    MensageiroDaThread& operator=(const MensageiroDaThread&) = delete;
+
+private:
+    Messenger* anterior_;
+};
+
 // The program's shortcuts: uniMENSAGEM / uniShowMessage show Msg with the standard title
 // of its kind; showMessage is the plain box.
 MsgAnswer uniMENSAGEM(const std::string& msg, MsgKind tipo, MsgButtons botao = MsgButtons::Ok);

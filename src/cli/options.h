@@ -34,6 +34,16 @@ public:
     // for anything but 1 to 9 digits.
     std::optional<std::int64_t> entidade() const;
 
+    // Whether the option's value names several things — a list ("1,2,5"), a range ("01-12"),
+    // both ("1,3-4") or "todas" — rather than one.
+    bool lista(const std::string& name) const;
+    // The months of --mes as one month, a list or a range: in order, without repeats. Throws
+    // UsageError for anything else or a month outside 1 to 12.
+    std::optional<std::vector<int>> meses() const;
+    // The entities of --entidade the same way; empty for "todas" (every entity the window
+    // lists). Each number has 1 to 9 digits.
+    std::optional<std::vector<std::int64_t>> entidades() const;
+
 private:
     std::map<std::string, std::string> values_;
     std::set<std::string> flags_;

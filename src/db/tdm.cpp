@@ -1,8 +1,10 @@
 #include "db/tdm.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "base/funcoes.h"
 #include "db/ini.h"
@@ -42,6 +44,14 @@ int cachePages(const IniFile& ini) { return contagem(ini, "Cache_Paginas", 4096)
 // timeout, and the watch over a run (server_watch.h). The INI key "Tempo_Limite_Servidor"
 // changes it; 0 leaves the client's own connection timeout and sets no watch.
 int serverTimeout(const IniFile& ini) { return contagem(ini, "Tempo_Limite_Servidor", 30); }
+
+// A batch's deliveries at once on a server: each is a connection reading its own snapshot
+// and writing its files; beyond four the server's disk, not the cores, sets the pace.
+constexpr int kMaximoDeGeracoesSimultaneas = 4;
+
+int geracoesPadrao() {
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaximoDeGeracoesSimultaneas);
+}
 
 TDM* g_dm = nullptr;
 
@@ -120,6 +130,12 @@ std::unique_ptr<VigiaDoServidor> TDM::vigiaDoServidor() {
 }
 
 int TDM::tempoLimiteDeEspera() const { return serverTimeout(IniFile::load(iniFile_)); }
+
+int TDM::geracoesSimultaneas() const {
+    const IniFile ini = IniFile::load(iniFile_);
+    if (ini.read("TAVU", "Servidor").empty()) return 1;  // the embedded engine: one after another
+    return std::clamp(contagem(ini, "Geracoes_Simultaneas", geracoesPadrao()), 1, kMaximoDeGeracoesSimultaneas);
+}
 
 void TDM::reconectar() {
     auto fresh = std::make_unique<Attachment>(Attachment::open(connectionParams(databasePath())));

@@ -51,6 +51,10 @@ public:
     // The seconds a statement waits for rows another workstation holds: the INI's
     // Tempo_Limite_Servidor (0: as long as they are held).
     int tempoLimiteDeEspera() const;
+    // How many deliveries of a batch run at once, each on a connection of its own: with a
+    // server, the INI's Geracoes_Simultaneas (default the machine's cores), at most 4; with
+    // the embedded engine, one.
+    int geracoesSimultaneas() const;
     // After a lost connection: Conexao opened again (the old attachment is released).
     void reconectar();
     std::string databasePath() const;       // folder "B" + "TAVU" + year + ".FDB"

@@ -6,6 +6,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "base/csv.h"
 #include "export/verification.h"
 #include "export/engine/file_names.h"
 
@@ -289,23 +290,6 @@ std::string cabecalhoDoRegistro(const RegistroComparado& r) {
     if (!r.chave.empty()) return texto + ": " + textoDaChave(r.chave, ", ");
     if (r.mudanca != Mudanca::Alterado) return texto + ": \"" + r.texto + "\"";
     return texto;
-}
-
-// A CSV field: quoted when it holds the separator, a quote or a line break.
-std::string csv(std::string_view campo) {
-    if (campo.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(campo);
-    std::string texto = "\"";
-    for (const char c : campo) texto += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return texto + "\"";
-}
-
-void linhaCsv(std::ostream& out, std::initializer_list<std::string_view> campos) {
-    bool primeiro = true;
-    for (const std::string_view campo : campos) {
-        out << (primeiro ? "" : ";") << csv(campo);
-        primeiro = false;
-    }
-    out << "\r\n";
 }
 
 std::string numeroOuNada(int linha) { return linha > 0 ? std::to_string(linha) : std::string(); }

@@ -2,6 +2,7 @@
 # product's default user set in its security database (and SYSDBA's password when one is given).
 #   start_server WORK_DIR [SYSDBA_PASSWORD]   sets server_pid and port, or fails
 #   stop_server                               ends it, frozen or not
+#   server_ini FILE DEMO_DIR [KEY=VALUE...]   a TAVU.INI for the demo in DEMO_DIR through it
 # The caller defines fail().
 server_pid=""
 port=""
@@ -35,4 +36,18 @@ stop_server() {
         sleep 0.1
     done
     kill -9 "$server_pid" 2>/dev/null  # the server may linger over its attachments
+}
+
+server_ini() {
+    local file=$1 demo_dir=$2
+    shift 2
+    {
+        echo "[TAVU]"
+        echo "Ano=2018"
+        echo "Servidor=127.0.0.1/$port"
+        echo "SO_Servidor=LINUX"
+        echo "Caminho_Base_Dados=$demo_dir/"
+        echo "Diretorio_Servidor=$demo_dir/"
+        printf '%s\n' "$@"
+    } >"$file"
 }

@@ -9,6 +9,7 @@ using reports::Align;
 using reports::Band;
 using reports::Cell;
 using reports::Content;
+using reports::Report;
 
 constexpr double kMargem = 6.35;
 constexpr double kLargura = 210.0 - 2 * kMargem;
@@ -40,25 +41,34 @@ Cell campo(std::string field, double left, double width, bool wrap) {
     return c;
 }
 
-Band cabecalho(const std::string& entidade, const std::string& mes) {
-    Band b;
-    b.height = 22;
-    b.lineBelow = true;
+void tituloEPagina(Band& b) {
     b.cells.push_back(texto("RELATÓRIOS DE ERROS PARA GERAÇÃO DOS ARQUIVOS ", 0, 0, 150, 12, true));
     Cell pagina = texto("Página {page} de {pages}", 150, 1, kLargura - 150, 8);
     pagina.content = Content::PageNumber;
     pagina.align = Align::Right;
     b.cells.push_back(pagina);
-    b.cells.push_back(texto("Entidade:", 0, 9, 19, 9, true));
+}
+
+// The delivery's heading: its entity and month from `top`, the columns' titles 8 mm below.
+void entidadeMesEColunas(Band& b, const std::string& entidade, const std::string& mes, double top) {
+    b.cells.push_back(texto("Entidade:", 0, top, 19, 9, true));
     // The longest name (100 characters and the number) takes two lines before "Mes:".
-    Cell nome = texto(entidade, 19, 9.3, 111, 8);
+    Cell nome = texto(entidade, 19, top + 0.3, 111, 8);
     nome.wrap = true;
     b.cells.push_back(nome);
-    b.cells.push_back(texto("Mes:", 132, 9, 10, 9, true));
-    b.cells.push_back(texto(mes, 142, 9, kLargura - 142, 9));
-    b.cells.push_back(texto("Código", kCodigoX, 17, kCodigoLargura, 9, true));
-    b.cells.push_back(texto("Descrição", kDescricaoX, 17, kDescricaoLargura, 9, true));
-    b.cells.push_back(texto("Solução", kSolucaoX, 17, kSolucaoLargura, 9, true));
+    b.cells.push_back(texto("Mes:", 132, top, 10, 9, true));
+    b.cells.push_back(texto(mes, 142, top, kLargura - 142, 9));
+    b.cells.push_back(texto("Código", kCodigoX, top + 8, kCodigoLargura, 9, true));
+    b.cells.push_back(texto("Descrição", kDescricaoX, top + 8, kDescricaoLargura, 9, true));
+    b.cells.push_back(texto("Solução", kSolucaoX, top + 8, kSolucaoLargura, 9, true));
+}
+
+Band cabecalho(const std::string& entidade, const std::string& mes) {
+    Band b;
+    b.height = 22;
+    b.lineBelow = true;
+    tituloEPagina(b);
+    entidadeMesEColunas(b, entidade, mes, 9);
     return b;
 }
 
@@ -86,19 +96,49 @@ db::DataSet dados(const std::vector<LogEntry>& log) {
     return data;
 }
 
+Report comCabecalhoERodape(Band cabecalhoDaPagina) {
+    Report r;
+    r.title = "Relatório de Erros";
+    r.margins = {kMargem, kMargem, kMargem, kMargem};
+    r.pageHeader = std::move(cabecalhoDaPagina);
+    r.pageFooter = rodape();
+    return r;
+}
+
+// A batch's delivery under its heading; one with an empty log says so, so that every
+// delivery shows.
+reports::List listaDaEntrega(const LogDaEntrega& entrega) {
+    reports::List lista;
+    lista.flow = reports::Flow::Below;
+    lista.data = dados(entrega.log);
+    if (entrega.log.empty()) lista.data.addRow({"", "Nenhuma inconsistência encontrada.", ""});
+    Band cabecalho;
+    cabecalho.height = 16;
+    cabecalho.lineBelow = true;
+    entidadeMesEColunas(cabecalho, entrega.entidade, entrega.mes, 3);
+    lista.header = std::move(cabecalho);
+    lista.detail = detalhe();
+    return lista;
+}
+
 }  // namespace
 
 reports::Report relatorioDeErros(const std::vector<LogEntry>& log, const std::string& entidade,
                                  const std::string& mes) {
-    reports::Report r;
-    r.title = "Relatório de Erros";
-    r.margins = {kMargem, kMargem, kMargem, kMargem};
-    r.pageHeader = cabecalho(entidade, mes);
+    reports::Report r = comCabecalhoERodape(cabecalho(entidade, mes));
     reports::List lista;
     lista.data = dados(log);
     lista.detail = detalhe();
     r.lists.push_back(std::move(lista));
-    r.pageFooter = rodape();
+    return r;
+}
+
+reports::Report relatorioDeErrosDoLote(const std::vector<LogDaEntrega>& entregas) {
+    Band titulo;
+    titulo.height = 8;
+    tituloEPagina(titulo);
+    reports::Report r = comCabecalhoERodape(std::move(titulo));
+    for (const LogDaEntrega& entrega : entregas) r.lists.push_back(listaDaEntrega(entrega));
     return r;
 }
 

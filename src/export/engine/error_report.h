@@ -16,4 +16,13 @@ namespace lurpa::exporter {
 reports::Report relatorioDeErros(const std::vector<LogEntry>& log, const std::string& entidade,
                                  const std::string& mes);
 
+// The validation logs of a batch's deliveries in one report, each under a heading naming its
+// entity and month as above.
+struct LogDaEntrega {
+    std::string entidade;
+    std::string mes;
+    std::vector<LogEntry> log;
+};
+reports::Report relatorioDeErrosDoLote(const std::vector<LogDaEntrega>& entregas);
+
 }  // namespace lurpa::exporter

@@ -36,7 +36,16 @@ constexpr const char* kSqlUnidadesSemCodigo =
 constexpr const char* kSqlDeducoesFundeb =
     "SELECT A.* FROM RECORC_DEDUCOES A WHERE (A.COD_TCE IS NULL OR SUBSTRING(A.COD_TCE FROM 1 FOR 1) = '')";
 
+// Accounting entries of the month still without their court sequence number.
+constexpr const char* kSqlSequenciaPendente =
+    "select distinct sequencia from condia_tce where ug = ? and seq_sagres is null "
+    "and extract(month from datae) = ? ";
+
 }  // namespace
+
+const char* const kRecusaDaSequencia =
+    "É necessário efetuar o acerto do sequencial contábil!!!\r"
+    "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!";
 
 std::vector<Pendencia> pendenciasGerais(const ConsultaDeChecagem& consulta) {
     std::vector<Pendencia> pendencias;
@@ -69,6 +78,10 @@ std::optional<std::string> recusaDaEntidade(const db::Row& entidade) {
     if (Empty(entidade["tipo"].asString()))
         return "Tipo da Unidade Gestora não informado!!!\rClique no botão Configurações e informe!!!";
     return std::nullopt;
+}
+
+db::Sql sqlDaSequenciaPendente(std::int64_t entidade, int mes) {
+    return db::Sql(kSqlSequenciaPendente, {entidade, std::int64_t{mes}});
 }
 
 std::optional<std::string> recusaDoMunicipio(const std::string& codMunicipio) {

@@ -28,6 +28,10 @@ std::vector<Pendencia> pendenciasGerais(const ConsultaDeChecagem& consulta);
 db::Sql sqlDaEntidade(std::int64_t entidade);
 // Why a delivery of the entity (its row, above) is refused; nothing when it may go.
 std::optional<std::string> recusaDaEntidade(const db::Row& entidade);
+// The month's accounting entries of the entity still without their court sequence number; a
+// monthly delivery is refused while there is one (recusaDaSequencia).
+db::Sql sqlDaSequenciaPendente(std::int64_t entidade, int mes);
+extern const char* const kRecusaDaSequencia;
 // Why a delivery is refused for the municipality's code (cadcli.COD_MUNIC); nothing when set.
 std::optional<std::string> recusaDoMunicipio(const std::string& codMunicipio);
 

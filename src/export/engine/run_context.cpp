@@ -12,13 +12,6 @@ std::string doisDigitos(int n) { return (n < 10 ? "0" : "") + std::to_string(n);
 
 std::string ddmmaaaa(const Date& d) { return doisDigitos(d.day) + doisDigitos(d.month) + std::to_string(d.year); }
 
-TipoEntrega tipoDoTexto(std::string_view tipo) {
-    if (tipo == "LOA") return TipoEntrega::LOA;
-    if (tipo == "MENSAL") return TipoEntrega::MENSAL;
-    if (tipo == "FOLHA") return TipoEntrega::FOLHA;
-    throw std::invalid_argument("Tipo de geração inválido: \"" + std::string(tipo) + "\"");
-}
-
 // The entity number as the queries compare it, and as the run shows it: no leading zeros.
 std::int64_t entidadeDoTexto(std::string_view ug) {
     const std::string digitos = Peganumero(std::string(ug));
@@ -44,6 +37,13 @@ std::string_view textoDoTipo(TipoEntrega tipo) {
         case TipoEntrega::FOLHA: return "FOLHA";
     }
     return {};
+}
+
+TipoEntrega tipoDoTexto(std::string_view tipo) {
+    if (tipo == "LOA") return TipoEntrega::LOA;
+    if (tipo == "MENSAL") return TipoEntrega::MENSAL;
+    if (tipo == "FOLHA") return TipoEntrega::FOLHA;
+    throw std::invalid_argument("Tipo de geração inválido: \"" + std::string(tipo) + "\"");
 }
 
 std::string RunContext::mesTexto() const { return doisDigitos(mes); }

@@ -15,6 +15,8 @@ enum class TipoEntrega { LOA, MENSAL, FOLHA };
 
 // "LOA", "MENSAL", "FOLHA"
 std::string_view textoDoTipo(TipoEntrega tipo);
+// The kind of one of those texts. Throws std::invalid_argument for any other.
+TipoEntrega tipoDoTexto(std::string_view tipo);
 
 struct RunContext {
     TipoEntrega tipo = TipoEntrega::MENSAL;

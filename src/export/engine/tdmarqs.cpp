@@ -19,11 +19,6 @@ constexpr const char* kSolucaoConfiguracao = "Clique no botão Configurações e
 // The status of the file being written when the user cancelled: it is removed.
 constexpr const char* kRemovidoNoCancelamento = "REMOVIDO: GERAÇÃO CANCELADA";
 
-// Accounting entries of the month still without their court sequence number.
-constexpr const char* kSqlSequenciaPendente =
-    "select distinct sequencia from condia_tce where ug = ? and seq_sagres is null "
-    "and extract(month from datae) = ? ";
-
 // The total progress bar's parts for a kind: 11, 40 and 1, whatever is built so far.
 int partesDoProgresso(TipoEntrega tipo) {
     switch (tipo) {
@@ -172,10 +167,8 @@ bool TDMArqs::checaMunicipio() {
 }
 
 bool TDMArqs::checaSequencial() {
-    const db::Sql pendentes(kSqlSequenciaPendente, {ctx_.entidade, std::int64_t{ctx_.mes}});
-    if (consultas_.Consulta(pendentes).empty()) return true;
-    return recusa("É necessário efetuar o acerto do sequencial contábil!!!\r"
-                  "Clique no Botão \"Acerto Seq.Contábil\" e efetue!!!");
+    if (consultas_.Consulta(sqlDaSequenciaPendente(ctx_.entidade, ctx_.mes)).empty()) return true;
+    return recusa(kRecusaDaSequencia);
 }
 
 
