@@ -33,6 +33,12 @@ for i in 1 2 3 4 5 6 7 8; do
     restos=$(find "$dir/saida" -path "$dir/saida/.anterior" -prune -o -type f \( -size 0 -o ! -newer "$dir/inicio" \) \
         ! -name .lurpago.lock -print)
     terminou=$([ "$status" -eq 0 ] && ls "$dir/saida"/*.zip >/dev/null 2>&1 && echo sim)
+    # A signal before the run replaced anything (a loaded machine may not have started the
+    # engine yet) leaves the earlier delivery as it was: that is no left-over.
+    if [ "$status" -eq 130 ] && [ ! -e "$dir/saida/.anterior" ] &&
+        diff -rq -x .lurpago.lock "$dir/anterior" "$dir/saida" >/dev/null; then
+        continue
+    fi
     if { [ "$status" -ne 130 ] || ls "$dir/saida"/*.zip >/dev/null 2>&1; } && [ -z "$terminou" ] || [ -n "$restos" ]; then
         echo "SIG$sinal after ${atraso}s: exit $status, files: $(ls "$dir/saida" | tr '\n' ' ')"
         [ -n "$restos" ] && echo "left over: $restos"
