@@ -5,8 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/temp_dir.h"
+#include "base/platform/system.h"
 #include "support/case_name.h"
+#include "support/temp_dir.h"
 
 namespace lurpa::db {
 namespace {
@@ -231,17 +232,16 @@ TEST_F(CamIniUsuarioTest, NameOfTheIniIgnoresLetterCase) {
 
 TEST_F(CamIniUsuarioTest, ProgramsFolderWithoutTheIni) { EXPECT_EQ(resolve(), programFolder()); }
 
-TEST(GetEnvVarValueTest, EmptyWhenNotSet) {
-    ::setenv("LURPA_PATHS_TEST_VAR", "C:\\Users\\ana", 1);
-    EXPECT_EQ(GetEnvVarValue("LURPA_PATHS_TEST_VAR"), "C:\\Users\\ana");
-    ::unsetenv("LURPA_PATHS_TEST_VAR");
-    EXPECT_EQ(GetEnvVarValue("LURPA_PATHS_TEST_VAR"), "");
+TEST(GetEnvVarValueTest, TheValueAsSetAndEmptyWhenNotSet) {
+    platform::defineVariavelDeAmbiente("LURPA_PATHS_TEST_VAR", "C:\\Users\\joão");
+    EXPECT_EQ(GetEnvVarValue("LURPA_PATHS_TEST_VAR"), "C:\\Users\\joão");
+    EXPECT_EQ(GetEnvVarValue("LURPA_PATHS_TEST_NEVER_SET"), "");
 }
 
 TEST(ExecutableFolderTest, IsTheTestProgramsFolder) {
     const std::string folder = executableFolder();
     ASSERT_TRUE(folder.ends_with(kLocalSeparator));
-    EXPECT_TRUE(fs::exists(pathFromUtf8(folder) / "lurpa_tests"));
+    EXPECT_EQ(pathFromUtf8(folder), platform::caminhoDoPrograma().parent_path() / "");
 }
 
 }  // namespace
