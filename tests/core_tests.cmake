@@ -18,7 +18,7 @@ target_include_directories(lurpa_tests PRIVATE ${dir})
 target_compile_definitions(lurpa_tests PRIVATE LURPA_TEST_SOURCE_DIR="${dir}" LURPA_BINARY_DIR="${CMAKE_BINARY_DIR}")
 
 # Making and reading an archive needs libzip.dll, which is not packaged for MinGW here.
-add_test(NAME core_unit_tests COMMAND lurpa_tests --gtest_filter=-ArchiveTest.*:*ArquivoZip*)
+add_test(NAME core_unit_tests COMMAND lurpa_tests --gtest_filter=-ArchiveTest.*:VerificacaoDeZip.*)
 set_tests_properties(core_unit_tests PROPERTIES TIMEOUT 600)
 
 # The installer script (packaging/windows/lurpago.nsi) built around the cross-built core, then
@@ -27,7 +27,7 @@ find_program(LURPA_MAKENSIS makensis)
 if(LURPA_MAKENSIS)
   add_test(NAME windows_installer
            COMMAND bash ${dir}/packaging/windows_installer_test.sh $<TARGET_FILE:lurpa_tests> ${CMAKE_CXX_COMPILER}
-                   ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR})
+                   ${CMAKE_STRIP} ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR})
   set_tests_properties(windows_installer PROPERTIES TIMEOUT 300)
 endif()
 

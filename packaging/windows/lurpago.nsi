@@ -8,14 +8,20 @@
 ; PROGRAMA is installed as lurpago.exe; everything under DLLS (the DLLs, Qt's platforms\ and
 ; printsupport\ folders, the Firebird client's files) goes beside it as it is laid out there.
 
-Unicode true
+; A 64-bit installer for the 64-bit program (and for Wine without its 32-bit half).
+Target amd64-unicode
 !include "MUI2.nsh"
 
-!foreach parametro VERSAO PROGRAMA DLLS MANUAL SAIDA
+!macro exige parametro
   !ifndef ${parametro}
     !error "falta /D${parametro}=..."
   !endif
-!next
+!macroend
+!insertmacro exige VERSAO
+!insertmacro exige PROGRAMA
+!insertmacro exige DLLS
+!insertmacro exige MANUAL
+!insertmacro exige SAIDA
 
 !define CHAVE_DE_DESINSTALACAO "Software\Microsoft\Windows\CurrentVersion\Uninstall\Lurpago"
 
@@ -66,9 +72,17 @@ Section "Uninstall"
   Delete "$INSTDIR\firebird.msg"
   Delete "$INSTDIR\firebird.conf"
   Delete "$INSTDIR\plugins.conf"
-  !foreach pasta platforms printsupport styles imageformats iconengines generic translations tls plugins intl udf
-    RMDir /r "$INSTDIR\${pasta}"
-  !next
+  RMDir /r "$INSTDIR\platforms"
+  RMDir /r "$INSTDIR\printsupport"
+  RMDir /r "$INSTDIR\styles"
+  RMDir /r "$INSTDIR\imageformats"
+  RMDir /r "$INSTDIR\iconengines"
+  RMDir /r "$INSTDIR\generic"
+  RMDir /r "$INSTDIR\translations"
+  RMDir /r "$INSTDIR\tls"
+  RMDir /r "$INSTDIR\plugins"
+  RMDir /r "$INSTDIR\intl"
+  RMDir /r "$INSTDIR\udf"
   Delete "$INSTDIR\Desinstalar.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${CHAVE_DE_DESINSTALACAO}"

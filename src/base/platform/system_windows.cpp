@@ -2,6 +2,7 @@
 
 #include "base/platform/system.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cwchar>
 
@@ -23,7 +24,11 @@ std::string utf8(const std::wstring& largo) {
 }  // namespace
 
 std::FILE* abreArquivo(const std::filesystem::path& arquivo, const char* modo) {
-    return ::_wfopen(arquivo.c_str(), largo(modo).c_str());
+    std::FILE* f = ::_wfopen(arquivo.c_str(), largo(modo).c_str());
+    // Windows refuses a folder opened as a file with "permission denied": say what it is.
+    std::error_code erro;
+    if (!f && errno == EACCES && std::filesystem::is_directory(arquivo, erro)) errno = EISDIR;
+    return f;
 }
 
 bool saidaPadraoEhTerminal() { return ::_isatty(::_fileno(stdout)) != 0; }
