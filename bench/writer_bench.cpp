@@ -30,7 +30,8 @@ static_assert(kLayout.consistente());
 // Lines written per second into one file (FileWriter::grava: encoding on the layout,
 // transcoding, writing), closing with the trailer included.
 void gravaLinhas(benchmark::State& state) {
-    const auto pasta = std::filesystem::temp_directory_path() / ("lurpa_writer_bench_" + std::to_string(platform::idDoProcesso()));
+    const auto pasta =
+        std::filesystem::temp_directory_path() / ("lurpa_writer_bench_" + std::to_string(platform::idDoProcesso()));
     std::filesystem::create_directories(pasta);
     RunObserver observer;
     ValidationLog log(observer);

@@ -54,7 +54,8 @@ void copiaConjuntosDeCaracteres(const fs::path& instalacao, const fs::path& raiz
 
 // The user's own runtime folder when the session has one, else the temporary folder.
 fs::path pastaDaRaiz(std::error_code& erro) {
-    if (const fs::path runtime = platform::variavelDeAmbiente("XDG_RUNTIME_DIR"); !runtime.empty() && fs::is_directory(runtime, erro))
+    if (const fs::path runtime = platform::variavelDeAmbiente("XDG_RUNTIME_DIR");
+        !runtime.empty() && fs::is_directory(runtime, erro))
         return runtime / "lurpago-firebird";
     return fs::temp_directory_path(erro) / ("lurpago-firebird-" + std::to_string(platform::idDoUsuario()));
 }

@@ -3,25 +3,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/platform/file_lock.h"
 #include "base/platform/system.h"
+#include "db/paths.h"
 #include "support/temp_dir.h"
 
 namespace lurpa::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path doUtf8(std::string_view texto) { return fs::path(std::u8string(texto.begin(), texto.end())); }
-
-std::string utf8De(const fs::path& caminho) {
-    const std::u8string texto = caminho.u8string();
-    return std::string(texto.begin(), texto.end());
-}
 
 struct Fecha {
     void operator()(std::FILE* f) const { std::fclose(f); }
@@ -54,16 +47,17 @@ TEST(NomesDeArquivo, AnAccentedNameRoundTripsThroughTheSystem) {
     test::TempDir dir;
     for (const std::string nome : {"Prefeitura de São João", "Relatório_AÇÃO_é_ü_€.txt", "ÁGUA BOA - ç.TXT"}) {
         SCOPED_TRACE(nome);
-        const fs::path caminho = dir.path() / doUtf8(nome);
+        const fs::path caminho = dir.path() / db::pathFromUtf8(nome);
         {
             std::unique_ptr<std::FILE, Fecha> f(abreArquivo(caminho, "wb"));
             ASSERT_TRUE(f);
             ASSERT_GE(std::fputs("conteúdo", f.get()), 0);
         }
         std::vector<std::string> nomes;
-        for (const auto& e : fs::directory_iterator(dir.path())) nomes.push_back(utf8De(e.path().filename()));
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            nomes.push_back(db::utf8FromPath(e.path().filename()));
         EXPECT_EQ(nomes, std::vector<std::string>{nome});
-        std::unique_ptr<std::FILE, Fecha> f(abreArquivo(dir.path() / doUtf8(nomes.at(0)), "rb"));
+        std::unique_ptr<std::FILE, Fecha> f(abreArquivo(dir.path() / db::pathFromUtf8(nomes.at(0)), "rb"));
         ASSERT_TRUE(f);
         char lido[32] = {};
         EXPECT_EQ(std::string(lido, std::fread(lido, 1, sizeof lido, f.get())), "conteúdo");

@@ -164,7 +164,8 @@ namespace {
 
 // An installation under a folder whose name has accents, as Brazilian folders often do.
 TEST(FirebirdPaths, ADatabaseUnderAnAccentedFolderIsCreatedAndOpened) {
-    const auto pasta = std::filesystem::temp_directory_path() / ("instalação_" + std::to_string(platform::idDoProcesso()));
+    const auto pasta =
+        std::filesystem::temp_directory_path() / ("instalação_" + std::to_string(platform::idDoProcesso()));
     std::filesystem::create_directories(pasta);
     const std::string arquivo = (pasta / "exercício.fdb").string();
     {

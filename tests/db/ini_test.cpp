@@ -86,8 +86,8 @@ TEST(IniFileTest, SavedValuesReadBackExactly) {
 #else
     const std::string fimDeLinha = "\n";
 #endif
-    EXPECT_EQ(fileText(path), "[NORVA]" + fimDeLinha + "TipoUltimaGeracao=2" + fimDeLinha + "Caminho= /tmp/saída dos txt/ " +
-                                  fimDeLinha + "UltimoMesGerado=" + fimDeLinha);
+    EXPECT_EQ(fileText(path), "[NORVA]" + fimDeLinha + "TipoUltimaGeracao=2" + fimDeLinha +
+                                  "Caminho= /tmp/saída dos txt/ " + fimDeLinha + "UltimoMesGerado=" + fimDeLinha);
     const IniFile back = IniFile::load(path);
     EXPECT_EQ(back.read("NORVA", "TipoUltimaGeracao"), "2");
     EXPECT_EQ(back.read("NORVA", "Caminho"), " /tmp/saída dos txt/ ");

@@ -119,8 +119,8 @@ TEST(CaminhoDBKindTest, RefusesAnUnknownKind) {
 class CaminhoDBDiskTest : public ::testing::Test {
 protected:
     IniFile serverIniWithWorkstationFolder(const fs::path& folder) const {
-        return IniFile::parse("[TAVU]\nServidor=dbserver\nDiretorio_Servidor=" + utf8FromPath(folder) + kLocalSeparator +
-                              "\n");
+        return IniFile::parse("[TAVU]\nServidor=dbserver\nDiretorio_Servidor=" + utf8FromPath(folder) +
+                              kLocalSeparator + "\n");
     }
     test::TempDir dir_;
 };

@@ -13,7 +13,8 @@ const char* const kArquivoDaTrava = ".lurpago.lock";
 
 FolderLock::FolderLock(const std::filesystem::path& pasta) : trava_(pasta / kArquivoDaTrava) {
     if (trava_.erro())
-        throw std::system_error(trava_.erro(), "Erro ao criar o arquivo \"" + db::utf8FromPath(pasta / kArquivoDaTrava) + "\"");
+        throw std::system_error(trava_.erro(),
+                                "Erro ao criar o arquivo \"" + db::utf8FromPath(pasta / kArquivoDaTrava) + "\"");
 }
 
 }  // namespace lurpa::exporter
