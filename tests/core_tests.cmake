@@ -1,7 +1,6 @@
 # The unit tests of the core (LURPA_CORE_ONLY): those that open no database. In the Windows
 # cross build ctest runs them under Wine (CMAKE_CROSSCOMPILING_EMULATOR), all in one process:
 # Wine starts a program in about a second.
-set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(${LURPA_GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL)
 
 set(dir ${CMAKE_CURRENT_LIST_DIR})
