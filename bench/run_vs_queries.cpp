@@ -28,9 +28,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "base/messenger.h"
+#include "base/platform/system.h"
 #include "base/utf8.h"
 #include "db/firebird.h"
 #include "db/paths.h"
@@ -146,7 +145,7 @@ private:
 
 std::filesystem::path pastaNova(int repeticao) {
     auto pasta = std::filesystem::temp_directory_path() /
-                 ("run_vs_queries_" + std::to_string(getpid()) + "_" + std::to_string(repeticao));
+                 ("run_vs_queries_" + std::to_string(platform::idDoProcesso()) + "_" + std::to_string(repeticao));
     std::filesystem::remove_all(pasta);
     std::filesystem::create_directories(pasta);
     return pasta;

@@ -5,8 +5,8 @@
 #include <atomic>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "base/platform/system.h"
 #include "export/engine/file_writer.h"
 #include "export/engine/layout.h"
 
@@ -30,7 +30,8 @@ static_assert(kLayout.consistente());
 // Lines written per second into one file (FileWriter::grava: encoding on the layout,
 // transcoding, writing), closing with the trailer included.
 void gravaLinhas(benchmark::State& state) {
-    const auto pasta = std::filesystem::temp_directory_path() / ("lurpa_writer_bench_" + std::to_string(getpid()));
+    const auto pasta =
+        std::filesystem::temp_directory_path() / ("lurpa_writer_bench_" + std::to_string(platform::idDoProcesso()));
     std::filesystem::create_directories(pasta);
     RunObserver observer;
     ValidationLog log(observer);

@@ -1,5 +1,6 @@
-# Fails the build when a source includes a header of a layer above its own. The layers link
-# downward only:
+# Fails the build when a source includes a header of a layer above its own, or when a source
+# outside the platform layer (src/base/platform) includes a header of the operating system. The
+# layers link downward only:
 #   base <- db <- app (error translation) ; db <- reports/layer
 #   db, reports/layer <- export/engine <- export/monthly, export/planning, export/ (kinds' tables)
 #   <- config, registers, reports <- cli <- */ui
@@ -46,8 +47,9 @@ foreach(file IN LISTS sources)
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
     set(ok FALSE)
+    get_filename_component(dir "${header}" DIRECTORY)
+    string(REGEX REPLACE "^base/platform$" "base" dir "${dir}")  # the platform layer is part of base
     foreach(prefix IN LISTS allowed_${layer})
-      get_filename_component(dir "${header}" DIRECTORY)
       if(dir STREQUAL prefix)
         set(ok TRUE)
       endif()
@@ -58,8 +60,25 @@ foreach(file IN LISTS sources)
     endif()
   endforeach()
 endforeach()
+
+# The headers of POSIX and of Windows that the platform layer keeps to itself.
+set(system_header_pattern
+    "^#include <(unistd|fcntl|signal|pthread|langinfo|strings|pwd|grp|dirent|dlfcn|termios|poll|spawn|io|direct|process|windows|winsock2|ws2tcpip|shlobj|shellapi)\\.h>|^#include <sys/|^#include <csignal>")
+file(GLOB_RECURSE every_source "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/tests/*.h"
+     "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/tavudb/*.h" "${SOURCE_DIR}/tavudb/*.cpp")
+foreach(file IN LISTS every_source)
+  if(file MATCHES "/src/base/platform/")
+    continue()
+  endif()
+  file(STRINGS "${file}" system_includes REGEX "${system_header_pattern}")
+  if(system_includes)
+    file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
+    list(APPEND violations "${rel}: ${system_includes} belongs in src/base/platform")
+  endif()
+endforeach()
+
 if(violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "Upward includes:\n  ${text}")
+  message(FATAL_ERROR "Includes out of place:\n  ${text}")
 endif()
 file(TOUCH "${STAMP}")

@@ -5,6 +5,9 @@
 #   scripts/setup.sh           what building and testing need
 #   scripts/setup.sh --bench   and what the benchmark scripts use (bench/scale.sh)
 #   scripts/setup.sh --fuzz    and clang with libFuzzer (bench/fuzz.sh)
+#   scripts/setup.sh --windows and the MinGW-w64 cross compiler, Wine and NSIS: scripts/test.sh
+#                              then also builds the core for Windows and runs its tests under Wine
+# The options combine (scripts/setup.sh --bench --windows).
 set -euo pipefail
 
 PACKAGES=(
@@ -15,12 +18,14 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils xvfb
 )
-if [[ "${1:-}" == --bench ]]; then
-  PACKAGES+=(time gnuplot-nox)
-fi
-if [[ "${1:-}" == --fuzz ]]; then
-  PACKAGES+=(clang libfuzzer-14-dev)
-fi
+for option in "$@"; do
+  case "$option" in
+    --bench) PACKAGES+=(time gnuplot-nox) ;;
+    --fuzz) PACKAGES+=(clang libfuzzer-14-dev) ;;
+    --windows) PACKAGES+=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 googletest nsis) ;;
+    *) echo "setup: unknown option $option" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do

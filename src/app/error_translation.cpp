@@ -1,16 +1,12 @@
 #include "app/error_translation.h"
 
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include "base/platform/system.h"
 #include "base/utf8.h"
 #include "db/firebird.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace lurpa {
 namespace {
@@ -406,18 +402,7 @@ std::vector<ErrorBox> translateUncaughtError(ErrorKind kind, const std::string& 
     return firstMatching(otherErrorRules(), message);
 }
 
-bool runningUnderDebugger() {
-#ifdef _WIN32
-    return IsDebuggerPresent() != 0;
-#else
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("TracerPid:", 0) == 0) return trimmed(line.substr(10)) != "0";
-    }
-    return false;
-#endif
-}
+bool runningUnderDebugger() { return platform::sobDepurador(); }
 
 void showErrorBoxes(const std::vector<ErrorBox>& boxes, const ErrorActions& actions) {
     for (const ErrorBox& b : boxes) messenger().show(b.box);

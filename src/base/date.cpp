@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/platform/system.h"
+
 namespace lurpa {
 
 int diasDoMes(int year, int month) {
@@ -45,13 +47,7 @@ bool parseDate(std::string_view text, Date& out) {
 }
 
 Date hoje() {
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &agora);
-#else
-    localtime_r(&agora, &local);
-#endif
+    const std::tm local = platform::horaLocal(std::time(nullptr));
     return Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

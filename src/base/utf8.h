@@ -39,4 +39,8 @@ std::string utf8ToCp1252(std::string_view text);
 // Windows-1252 to UTF-8.
 std::string cp1252ToUtf8(std::string_view text);
 
+// Whether a and b are equal when the letters a to z are taken in either case (names of
+// columns, keys and files the accounting product writes in any case).
+bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 }  // namespace lurpa

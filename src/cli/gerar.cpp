@@ -8,14 +8,9 @@
 #include <iostream>
 #include <sstream>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 #include "base/funcoes.h"
 #include "base/messenger.h"
+#include "base/platform/system.h"
 #include "base/utf8.h"
 #include "cli/interruption.h"
 #include "cli/options.h"
@@ -53,14 +48,6 @@ namespace {
 
 using exporter::FileRow;
 using exporter::RunOutcome;
-
-bool saidaEhTerminal() {
-#ifdef _WIN32
-    return _isatty(_fileno(stdout)) != 0;
-#else
-    return isatty(fileno(stdout)) != 0;
-#endif
-}
 
 // The boxes' line breaks are CRs, as the window's labels take them.
 std::string comQuebras(std::string texto) {
@@ -233,7 +220,7 @@ struct Saidas {
 int executa(db::TDM& dm, const exporter::EscolhasDeGeracao& escolhas, const Saidas& saidas, Interrupcao& sinais) {
     if (sinais.interrompido()) return interrompida();
     tentaLembrarEscolhas(dm, escolhas);
-    ObservadorDeConsole observador(saidaEhTerminal());
+    ObservadorDeConsole observador(platform::saidaPadraoEhTerminal());
     exporter::TDMArqs arqs(dm, observador);
     sinais.aoInterromper([&] {
         arqs.Cancelar();

@@ -1,7 +1,8 @@
 #include "db/dataset.h"
 
 #include <stdexcept>
-#include <strings.h>
+
+#include "base/utf8.h"
 
 namespace lurpa::db {
 
@@ -46,7 +47,7 @@ Field Row::operator[](std::size_t column) const {
 int DataSet::indexOf(std::string_view name) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const auto& c = columns_[i].name;
-        if (c.size() == name.size() && strncasecmp(c.data(), name.data(), name.size()) == 0) {
+        if (equalsIgnoringAsciiCase(c, name)) {
             return static_cast<int>(i);
         }
     }

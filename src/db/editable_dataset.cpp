@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <strings.h>
+
+#include "base/utf8.h"
 
 namespace lurpa::db {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr const char* kRowNotFound = "Registro não encontrado ou alterado por outro usuário";
 
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+    return equalsIgnoringAsciiCase(a, b);
 }
 
 // A column name as an identifier: quoted, so that names as the database spells them always

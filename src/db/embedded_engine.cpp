@@ -1,16 +1,11 @@
 #include "db/embedded_engine.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <system_error>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
+#include "base/platform/system.h"
 #include "db/whole_file.h"
 
 namespace lurpa::db {
@@ -31,7 +26,7 @@ constexpr const char* kConjuntosDeCaracteres = "intl";
 // The root the user set, else the one found when the program was built; never ours (a
 // program started by this one inherits the variable).
 fs::path raizDaInstalacao(const fs::path& nossa) {
-    if (const char* raiz = std::getenv("FIREBIRD"); raiz && *raiz && fs::path(raiz) != nossa) return raiz;
+    if (const fs::path raiz = platform::variavelDeAmbiente("FIREBIRD"); !raiz.empty() && raiz != nossa) return raiz;
     return LURPA_FIREBIRD_ROOT;
 }
 
@@ -59,17 +54,10 @@ void copiaConjuntosDeCaracteres(const fs::path& instalacao, const fs::path& raiz
 
 // The user's own runtime folder when the session has one, else the temporary folder.
 fs::path pastaDaRaiz(std::error_code& erro) {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime && fs::is_directory(runtime, erro))
-        return fs::path(runtime) / "lurpago-firebird";
-    return fs::temp_directory_path(erro) / ("lurpago-firebird-" + std::to_string(getuid()));
-}
-
-// A folder in a shared temporary folder could have been made by another user, with pieces of
-// an engine of theirs: the root is used only when it is a real folder of ours, closed to others.
-bool raizSoNossa(const fs::path& raiz) {
-    struct stat info {};
-    return lstat(raiz.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid() &&
-           (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    if (const fs::path runtime = platform::variavelDeAmbiente("XDG_RUNTIME_DIR");
+        !runtime.empty() && fs::is_directory(runtime, erro))
+        return runtime / "lurpago-firebird";
+    return fs::temp_directory_path(erro) / ("lurpago-firebird-" + std::to_string(platform::idDoUsuario()));
 }
 
 void prepara() {
@@ -79,7 +67,9 @@ void prepara() {
     if (erro || instalacao.empty() || !fs::exists(instalacao / "firebird.conf", erro)) return;
     fs::create_directories(raiz, erro);
     fs::permissions(raiz, fs::perms::owner_all, erro);
-    if (!raizSoNossa(raiz)) return;
+    // A folder in a shared temporary folder could have been made by another user, with pieces
+    // of an engine of theirs.
+    if (!platform::pastaSoDoUsuario(raiz)) return;
     for (const char* peca : kPecasDaInstalacao)
         if (fs::exists(instalacao / peca, erro)) liga(raiz / peca, instalacao / peca);
     copiaConjuntosDeCaracteres(instalacao, raiz);
@@ -92,11 +82,11 @@ void prepara() {
     }
     if (atual != texto) {
         fs::path temporario = arquivo;
-        temporario += "." + std::to_string(getpid());  // two programs starting at once
+        temporario += "." + std::to_string(platform::idDoProcesso());  // two programs starting at once
         gravaArquivoInteiro(temporario, texto);
         renomeia(temporario, arquivo);
     }
-    setenv("FIREBIRD", raiz.c_str(), 1);
+    platform::defineVariavelDeAmbiente("FIREBIRD", raiz.string());
 }
 
 }  // namespace
@@ -111,7 +101,7 @@ void preparaMotorEmbutido() noexcept {
     });
 }
 
-#else
+#else  // the engine's files are installed beside the program, a root of its own already
 
 void preparaMotorEmbutido() noexcept {}
 

@@ -1,18 +1,14 @@
 #include "db/firebird.h"
 
 #include <algorithm>
-#include <clocale>
-#include <mutex>
 #include <optional>
-#ifndef _WIN32
-#include <langinfo.h>
-#endif
 
 #include <firebird/Interface.h>
 #include <ibase.h>
 
 #include <cstring>
 
+#include "base/platform/system.h"
 #include "db/embedded_engine.h"
 
 namespace lurpa::db {
@@ -593,24 +589,12 @@ struct Attachment::Impl {
 
 namespace {
 
-// The engine turns a UTF-8 file name into the system's through the C library's character
-// type locale: a program that never chose one is in the "C" locale, where "instalação" cannot
-// be written. The user's locale is taken when it is UTF-8, else C.UTF-8.
-void garanteNomesUtf8() {
-#ifndef _WIN32
-    static std::once_flag uma;
-    std::call_once(uma, [] {
-        const auto utf8 = [] { return std::string_view(nl_langinfo(CODESET)) == "UTF-8"; };
-        if (utf8()) return;
-        if (std::setlocale(LC_CTYPE, "") && utf8()) return;
-        std::setlocale(LC_CTYPE, "C.UTF-8");
-    });
-#endif
-}
-
 std::vector<unsigned char> buildDpb(ThrowStatusWrapper* st, const ConnectionParams& p, const std::string* dbCharset,
                                     int pageSize, bool forcedWrites = true) {
-    garanteNomesUtf8();
+    // The engine turns a UTF-8 file name into the system's through the C library's character
+    // type locale: a program that never chose one is in the "C" locale, where "instalação"
+    // cannot be written.
+    platform::nomesDeArquivoEmUtf8();
     IXpbBuilder* dpb = util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
     struct Dispose {
         IXpbBuilder* b;

@@ -1,14 +1,12 @@
 #include "db/paths.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "base/platform/system.h"
+#include "base/utf8.h"
 
 namespace lurpa::db {
 namespace fs = std::filesystem;
@@ -28,12 +26,6 @@ std::string_view trimmed(std::string_view text) {
 char asciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool sameIgnoringCase(char a, char b) { return asciiUpper(a) == asciiUpper(b); }
-
-// The classic algorithms rather than std::ranges: clang 14 (the fuzzing build) cannot compile
-// the latter over string views with the system's standard library.
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameIgnoringCase);
-}
 
 std::string withTrailing(std::string text, char separator) {
     if (!text.ends_with(separator)) text += separator;
@@ -58,7 +50,7 @@ Kind kindOf(std::string_view tipo) {
     static constexpr std::pair<std::string_view, Kind> kKinds[] = {
         {"B", Kind::B}, {"D", Kind::D}, {"TB", Kind::TB}, {"TD", Kind::TD}};
     for (const auto& [name, kind] : kKinds) {
-        if (equalsIgnoringCase(tipo, name)) return kind;
+        if (equalsIgnoringAsciiCase(tipo, name)) return kind;
     }
     throw std::invalid_argument("CaminhoDB: tipo desconhecido: " + std::string(tipo));
 }
@@ -149,31 +141,10 @@ std::string utf8FromPath(const fs::path& path) {
     return std::string(text.begin(), text.end());
 }
 
-std::string GetEnvVarValue(const std::string& varName) {
-#ifdef _WIN32
-    const wchar_t* value = _wgetenv(pathFromUtf8(varName).wstring().c_str());
-    return value ? utf8FromPath(fs::path(value)) : std::string();
-#else
-    const char* value = std::getenv(varName.c_str());
-    return value ? std::string(value) : std::string();
-#endif
-}
+std::string GetEnvVarValue(const std::string& varName) { return platform::variavelDeAmbiente(varName); }
 
 std::string executableFolder() {
-    fs::path program;
-#ifdef _WIN32
-    std::wstring buffer(MAX_PATH, L'\0');
-    DWORD length = 0;
-    while ((length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()))) ==
-           buffer.size()) {
-        buffer.resize(buffer.size() * 2);
-    }
-    buffer.resize(length);
-    program = buffer;
-#else
-    std::error_code ec;
-    program = fs::read_symlink("/proc/self/exe", ec);
-#endif
+    const fs::path program = platform::caminhoDoPrograma();
     const fs::path folder = program.empty() ? fs::current_path() : program.parent_path();
     return withTrailing(utf8FromPath(folder), kLocalSeparator);
 }
@@ -183,7 +154,7 @@ std::optional<fs::path> findFileIgnoringCase(const fs::path& folder, std::string
     const fs::path exact = folder / pathFromUtf8(name);
     if (fs::exists(exact, ec)) return exact;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (equalsIgnoringCase(utf8FromPath(it->path().filename()), name)) return it->path();
+        if (equalsIgnoringAsciiCase(utf8FromPath(it->path().filename()), name)) return it->path();
     }
     return std::nullopt;
 }

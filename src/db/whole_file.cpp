@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/os_error.h"
+#include "base/platform/system.h"
 #include "db/paths.h"
 
 namespace lurpa::db {
@@ -20,17 +21,9 @@ struct Fecha {
 };
 using Arquivo = std::unique_ptr<std::FILE, Fecha>;
 
-std::FILE* abre(const std::filesystem::path& arquivo, bool gravar) {
-#ifdef _WIN32
-    return _wfopen(arquivo.c_str(), gravar ? L"wb" : L"rb");
-#else
-    return std::fopen(arquivo.c_str(), gravar ? "wb" : "rb");
-#endif
-}
-
 // Writes the bytes into `temporario`; an error names `arquivo`, the file the user asked for.
 void grava(const std::filesystem::path& temporario, std::string_view bytes, const std::filesystem::path& arquivo) {
-    Arquivo f(abre(temporario, true));
+    Arquivo f(platform::abreArquivo(temporario, "wb"));
     if (!f) falha(errno, "gravar", arquivo);
     if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size() || std::fflush(f.get()) != 0)
         falha(errno, "gravar", arquivo);
@@ -40,7 +33,7 @@ void grava(const std::filesystem::path& temporario, std::string_view bytes, cons
 }  // namespace
 
 std::string leArquivoInteiro(const std::filesystem::path& arquivo) {
-    Arquivo f(abre(arquivo, false));
+    Arquivo f(platform::abreArquivo(arquivo, "rb"));
     if (!f) falha(errno, "ler", arquivo);
     std::string conteudo;
     char bloco[65536];

@@ -11,6 +11,7 @@
 
 #include "base/date.h"
 #include "base/os_error.h"
+#include "base/platform/system.h"
 #include "base/utf8.h"
 #include "db/paths.h"
 #include "export/delivery_files.h"
@@ -351,21 +352,13 @@ struct Fecha {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-std::FILE* abreParaLer(const fs::path& caminho) {
-#ifdef _WIN32
-    return _wfopen(caminho.c_str(), L"rb");
-#else
-    return std::fopen(caminho.c_str(), "rb");
-#endif
-}
-
 // A file on disk, read a piece at a time. Throws std::system_error when it cannot be read.
 ArquivoVerificado verificaNoDisco(const fs::path& caminho, std::span<const LayoutArquivo* const> layouts) {
     const std::string nome = db::utf8FromPath(caminho.filename());
     const auto falha = [&caminho] {
         throw std::system_error(errno, categoriaDoSistema(), db::utf8FromPath(caminho));
     };
-    std::unique_ptr<std::FILE, Fecha> arquivo(abreParaLer(caminho));
+    std::unique_ptr<std::FILE, Fecha> arquivo(platform::abreArquivo(caminho, "rb"));
     if (!arquivo) falha();
     std::error_code erro;
     if (const auto tamanho = fs::file_size(caminho, erro); !erro)

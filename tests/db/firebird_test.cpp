@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
+
+#include "base/platform/system.h"
 
 namespace lurpa::db {
 namespace {
@@ -12,7 +13,7 @@ class FirebirdTest : public ::testing::Test {
 protected:
     void SetUp() override {
         path_ = std::filesystem::temp_directory_path() /
-                ("lurpa_fb_" + std::to_string(getpid()) + "_" +
+                ("lurpa_fb_" + std::to_string(platform::idDoProcesso()) + "_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".fdb");
         std::filesystem::remove(path_);
         att_.emplace(Attachment::create({path_.string(), "SYSDBA", "", "UTF8"}));
@@ -163,7 +164,8 @@ namespace {
 
 // An installation under a folder whose name has accents, as Brazilian folders often do.
 TEST(FirebirdPaths, ADatabaseUnderAnAccentedFolderIsCreatedAndOpened) {
-    const auto pasta = std::filesystem::temp_directory_path() / ("instalação_" + std::to_string(getpid()));
+    const auto pasta =
+        std::filesystem::temp_directory_path() / ("instalação_" + std::to_string(platform::idDoProcesso()));
     std::filesystem::create_directories(pasta);
     const std::string arquivo = (pasta / "exercício.fdb").string();
     {

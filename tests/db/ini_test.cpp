@@ -81,7 +81,13 @@ TEST(IniFileTest, SavedValuesReadBackExactly) {
     ini.write("NORVA", "TipoUltimaGeracao", "2");  // replaced in place, not added
     ini.save(path);
 
-    EXPECT_EQ(fileText(path), "[NORVA]\nTipoUltimaGeracao=2\nCaminho= /tmp/saída dos txt/ \nUltimoMesGerado=\n");
+#ifdef _WIN32
+    const std::string fimDeLinha = "\r\n";  // Notepad's line end
+#else
+    const std::string fimDeLinha = "\n";
+#endif
+    EXPECT_EQ(fileText(path), "[NORVA]" + fimDeLinha + "TipoUltimaGeracao=2" + fimDeLinha +
+                                  "Caminho= /tmp/saída dos txt/ " + fimDeLinha + "UltimoMesGerado=" + fimDeLinha);
     const IniFile back = IniFile::load(path);
     EXPECT_EQ(back.read("NORVA", "TipoUltimaGeracao"), "2");
     EXPECT_EQ(back.read("NORVA", "Caminho"), " /tmp/saída dos txt/ ");

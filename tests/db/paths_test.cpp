@@ -5,8 +5,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "support/temp_dir.h"
+#include "base/platform/system.h"
 #include "support/case_name.h"
+#include "support/temp_dir.h"
 
 namespace lurpa::db {
 namespace {
@@ -118,23 +119,24 @@ TEST(CaminhoDBKindTest, RefusesAnUnknownKind) {
 class CaminhoDBDiskTest : public ::testing::Test {
 protected:
     IniFile serverIniWithWorkstationFolder(const fs::path& folder) const {
-        return IniFile::parse("[TAVU]\nServidor=dbserver\nDiretorio_Servidor=" + utf8FromPath(folder) + "/\n");
+        return IniFile::parse("[TAVU]\nServidor=dbserver\nDiretorio_Servidor=" + utf8FromPath(folder) +
+                              kLocalSeparator + "\n");
     }
     test::TempDir dir_;
 };
 
 TEST_F(CaminhoDBDiskTest, WorkstationTabdefIsCreatedWithItsParents) {
-    const std::string folder = CaminhoDB("TD", serverIniWithWorkstationFolder(dir_.path() / "a" / "TAVU_8"), '/');
-    EXPECT_EQ(folder, utf8FromPath(dir_.path() / "a" / "TAVU_8" / "TABDEF") + "/");
+    const std::string folder = CaminhoDB("TD", serverIniWithWorkstationFolder(dir_.path() / "a" / "TAVU_8"));
+    EXPECT_EQ(folder, utf8FromPath(dir_.path() / "a" / "TAVU_8" / "TABDEF") + kLocalSeparator);
     EXPECT_TRUE(fs::is_directory(dir_.path() / "a" / "TAVU_8" / "TABDEF"));
-    EXPECT_EQ(CaminhoDB("TD", serverIniWithWorkstationFolder(dir_.path() / "a" / "TAVU_8"), '/'), folder);
+    EXPECT_EQ(CaminhoDB("TD", serverIniWithWorkstationFolder(dir_.path() / "a" / "TAVU_8")), folder);
 }
 
 TEST_F(CaminhoDBDiskTest, WorkstationTabdefThatCannotBeCreatedIsAnError) {
     writeFile(dir_.path() / "arquivo", "");
-    const std::string folder = utf8FromPath(dir_.path() / "arquivo" / "TABDEF") + "/";
+    const std::string folder = utf8FromPath(dir_.path() / "arquivo" / "TABDEF") + kLocalSeparator;
     try {
-        CaminhoDB("td", serverIniWithWorkstationFolder(dir_.path() / "arquivo"), '/');
+        CaminhoDB("td", serverIniWithWorkstationFolder(dir_.path() / "arquivo"));
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), "Não é possível criar o diretório: " + folder);
@@ -172,8 +174,8 @@ protected:
         appData_ = utf8FromPath(dir_.path() / "appdata");
     }
     fs::path programDir() const { return dir_.path() / "programa"; }
-    std::string programFolder() const { return utf8FromPath(programDir()) + "/"; }
-    std::string userFolder() const { return appData_ + "/Brevant/TAVU_8/"; }
+    std::string programFolder() const { return utf8FromPath(programDir()) + kLocalSeparator; }
+    std::string userFolder() const { return perUserFolder(appData_); }
     void writeProgramIni(std::string_view terminalServices, std::string_view name = "TAVU.INI") {
         writeFile(programDir() / name, "[TAVU]\r\nAno=2018\r\nTERMINAL_SERVICES=" + std::string(terminalServices) + "\r\n");
     }
@@ -211,7 +213,8 @@ TEST_F(CamIniUsuarioTest, NeverOverwritesTheUsersCopy) {
     for (bool substituir : {false, true}) {
         EXPECT_EQ(resolve(substituir), userFolder());
         EXPECT_EQ(fileText(fs::path(userFolder()) / "tavu.ini"), "[TAVU]\nAno=2019\n");
-        EXPECT_FALSE(fs::exists(fs::path(userFolder()) / "TAVU.INI"));
+        const fs::directory_iterator copias{fs::path(userFolder())};  // no "TAVU.INI" beside it
+        EXPECT_EQ(std::distance(fs::begin(copias), fs::end(copias)), 1);
     }
 }
 
@@ -231,17 +234,16 @@ TEST_F(CamIniUsuarioTest, NameOfTheIniIgnoresLetterCase) {
 
 TEST_F(CamIniUsuarioTest, ProgramsFolderWithoutTheIni) { EXPECT_EQ(resolve(), programFolder()); }
 
-TEST(GetEnvVarValueTest, EmptyWhenNotSet) {
-    ::setenv("LURPA_PATHS_TEST_VAR", "C:\\Users\\ana", 1);
-    EXPECT_EQ(GetEnvVarValue("LURPA_PATHS_TEST_VAR"), "C:\\Users\\ana");
-    ::unsetenv("LURPA_PATHS_TEST_VAR");
-    EXPECT_EQ(GetEnvVarValue("LURPA_PATHS_TEST_VAR"), "");
+TEST(GetEnvVarValueTest, TheValueAsSetAndEmptyWhenNotSet) {
+    platform::defineVariavelDeAmbiente("LURPA_PATHS_TEST_VAR", "C:\\Users\\joão");
+    EXPECT_EQ(GetEnvVarValue("LURPA_PATHS_TEST_VAR"), "C:\\Users\\joão");
+    EXPECT_EQ(GetEnvVarValue("LURPA_PATHS_TEST_NEVER_SET"), "");
 }
 
 TEST(ExecutableFolderTest, IsTheTestProgramsFolder) {
     const std::string folder = executableFolder();
     ASSERT_TRUE(folder.ends_with(kLocalSeparator));
-    EXPECT_TRUE(fs::exists(pathFromUtf8(folder) / "lurpa_tests"));
+    EXPECT_EQ(pathFromUtf8(folder), platform::caminhoDoPrograma().parent_path() / "");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
+#include "base/platform/system.h"
 #include "db/firebird.h"
 
 namespace lurpa::db {
@@ -15,7 +15,8 @@ namespace {
 // asks for it opens. (This engine in its super-server mode keeps its configured cache for
 // every attachment, so what the database then holds is not asserted.)
 TEST(TdmCache, IniKeyGivesThePagesAskedOfTheEngine) {
-    const auto dir = std::filesystem::temp_directory_path() / ("lurpa_tdm_cache_" + std::to_string(getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("lurpa_tdm_cache_" + std::to_string(platform::idDoProcesso()));
     std::filesystem::create_directories(dir);
     struct Caso {
         const char* linha;

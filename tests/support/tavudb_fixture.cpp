@@ -3,8 +3,8 @@
 #include <atomic>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
+#include "base/platform/system.h"
 #include "db/tdm.h"
 #include "demo.h"
 #include "schema.h"
@@ -18,7 +18,7 @@ namespace {
 // A folder of this process in the temporary directory, removed when the process ends.
 class ProcessFolder {
 public:
-    ProcessFolder() : path_(fs::temp_directory_path() / ("lurpa_tavudb_" + std::to_string(getpid()))) {
+    ProcessFolder() : path_(fs::temp_directory_path() / ("lurpa_tavudb_" + std::to_string(platform::idDoProcesso()))) {
         fs::remove_all(path_);
         fs::create_directories(path_);
     }

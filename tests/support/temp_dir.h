@@ -5,7 +5,8 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
+
+#include "base/platform/system.h"
 
 namespace lurpa::test {
 
@@ -13,7 +14,8 @@ class TempDir {
 public:
     TempDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "lurpa_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name();
+        std::string name = "lurpa_" + std::to_string(platform::idDoProcesso()) + "_" + info->test_suite_name() + "_" +
+                           info->name();
         for (char& c : name) {
             if (c == '/') c = '_';  // parameterised tests put a slash in their names
         }

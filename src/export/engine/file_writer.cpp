@@ -10,6 +10,7 @@
 #include "base/date.h"
 #include "base/funcoes.h"
 #include "base/os_error.h"
+#include "base/platform/system.h"
 #include "base/utf8.h"
 #include "db/paths.h"
 #include "export/engine/encoder.h"
@@ -28,14 +29,6 @@ std::string tamanhoEmKb(std::uintmax_t bytes) {
     const std::uintmax_t milesimos = (bytes * 125 + 64) / 128;  // bytes * 1000 / 1024, rounded
     const std::string decimais = std::to_string(milesimos % 1000);
     return std::to_string(milesimos / 1000) + "," + std::string(3 - decimais.size(), '0') + decimais + " Kb";
-}
-
-std::FILE* abreParaGravar(const std::filesystem::path& arquivo) {
-#ifdef _WIN32
-    return _wfopen(arquivo.c_str(), L"wb");
-#else
-    return std::fopen(arquivo.c_str(), "wb");
-#endif
 }
 
 // A byte that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D: old data holds them
@@ -108,7 +101,7 @@ void FileWriter::Criar_Arquivo(const LayoutArquivo& layout, const std::string& n
         throw std::runtime_error("Existe uma pasta com o nome do arquivo \"" + db::utf8FromPath(caminho_) +
                                  "\": renomeie ou remova a pasta e gere os arquivos novamente");
     std::filesystem::remove(caminho_, erro);
-    arquivo_ = abreParaGravar(caminho_);
+    arquivo_ = platform::abreArquivo(caminho_, "wb");
     if (!arquivo_) throwIoError("criar", caminho_);
 }
 

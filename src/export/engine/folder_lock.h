@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "base/platform/file_lock.h"
+
 namespace lurpa::exporter {
 
 class FolderLock {
@@ -13,19 +15,11 @@ public:
     // Tries to take the folder's lock; `obtido()` tells whether it did. Throws
     // std::system_error when the lock file cannot be created at all.
     explicit FolderLock(const std::filesystem::path& pasta);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
 
-    bool obtido() const { return obtido_; }
+    bool obtido() const { return trava_.obtida(); }
 
 private:
-#ifdef _WIN32
-    void* handle_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
-    bool obtido_ = false;
+    platform::TravaDeArquivo trava_;
 };
 
 }  // namespace lurpa::exporter

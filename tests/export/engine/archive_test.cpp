@@ -21,7 +21,7 @@ struct Entry {
 
 std::vector<Entry> readArchive(const std::filesystem::path& file) {
     int error = 0;
-    zip_t* za = zip_open(file.c_str(), ZIP_RDONLY, &error);
+    zip_t* za = zip_open(db::utf8FromPath(file).c_str(), ZIP_RDONLY, &error);
     if (!za) throw std::runtime_error("cannot open the archive");
     std::vector<Entry> entries;
     for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {

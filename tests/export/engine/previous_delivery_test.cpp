@@ -38,8 +38,10 @@ TEST(EntregaAnterior, OnlyTheDeliveryOfTheRunsKindMonthAndArchiveMovesAndTheOldC
         {"IDE", nullptr, nullptr}, {"REC", nullptr, nullptr}, {"EMP", nullptr, nullptr}};
     EXPECT_TRUE(guardaEntregaAnterior(ctx, geradores, "NORVA_MENSAL_1_03.zip"));
 
-    EXPECT_EQ(nomes(pasta / ".anterior"),
-              (std::vector<std::string>{"IDE.TXT", "NORVA_MENSAL_1_03.zip", "REC0318.txt", "rec0318.TXT"}));
+    // Where file names ignore letter case (Windows), "rec0318.TXT" is "REC0318.txt" itself.
+    std::vector<std::string> anteriores{"IDE.TXT", "NORVA_MENSAL_1_03.zip", "REC0318.txt", "rec0318.TXT"};
+    if (fs::equivalent(pasta / ".anterior" / "REC0318.txt", pasta / ".anterior" / "rec0318.TXT")) anteriores.pop_back();
+    EXPECT_EQ(nomes(pasta / ".anterior"), anteriores);
     EXPECT_EQ(nomes(pasta), (std::vector<std::string>{".anterior", "EMP0318.txt", "EMP0318.txt.bak",
                                                       "NORVA_MENSAL_2_03.zip", "REC0218.txt", "REC0319.txt",
                                                       "anotacoes.txt"}));

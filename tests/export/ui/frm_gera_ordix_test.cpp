@@ -25,8 +25,6 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <signal.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -554,7 +552,7 @@ TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
 // to the process: the run is cancelled as its cancel does, and the program ends. It runs in a
 // process of its own, where the signal reaches whichever thread does not block it; it exits
 // 130 when everything ended as it should, and otherwise says what did not.
-[[noreturn]] void sinalDuranteUmaExecucao(int sinal) {
+[[noreturn]] void sinalDuranteUmaExecucao(platform::PedidoDeFim pedido) {
     // Only threads started after the signals' piece leave the signals to it.
     if (std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator{}) != 1) {
         std::fprintf(stderr, "threads before the signals' piece: the test cannot tell\n");
@@ -602,7 +600,7 @@ TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
             QCoreApplication::exit();
         });
         limite.start(std::chrono::minutes(1));
-        ::kill(::getpid(), sinal);
+        platform::pedeFim(pedido);
         QApplication::exec();  // until the main window closes
         if (principal.isVisible() || principal.childWindow()) falha += "the windows are still there; ";
         if (!messenger.shown.empty()) falha += "a box was shown: " + messenger.shown[0].text + "; ";
@@ -620,9 +618,9 @@ TEST_F(GenerationWindowTest, LeavingFromTheMainWindowDuringARunAsksFirst) {
 
 TEST(FimPorSinalDeathTest, SigtermOrSigintDuringARunCancelsItAndEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: no thread of other tests
-    for (int sinal : {SIGTERM, SIGINT}) {
-        SCOPED_TRACE(sinal);
-        EXPECT_EXIT(sinalDuranteUmaExecucao(sinal), ::testing::ExitedWithCode(cli::kSaidaInterrompida), "");
+    for (auto pedido : {platform::PedidoDeFim::Termino, platform::PedidoDeFim::Interrupcao}) {
+        SCOPED_TRACE(static_cast<int>(pedido));
+        EXPECT_EXIT(sinalDuranteUmaExecucao(pedido), ::testing::ExitedWithCode(cli::kSaidaInterrompida), "");
     }
 }
 
