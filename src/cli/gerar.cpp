@@ -294,7 +294,7 @@ public:
         std::ostream& out = aoVivo_ ? std::cout : s.texto;
         if (aoVivo_) out << entregas_.cabecalho(i);
         s.mensageiro = std::make_unique<MensageiroDeConsole>(out);
-        s.observador = std::make_unique<ObservadorDeConsole>(aoVivo_ && saidaEhTerminal(), out, entregas_.onde(i));
+        s.observador = std::make_unique<ObservadorDeConsole>(aoVivo_ && platform::saidaPadraoEhTerminal(), out, entregas_.onde(i));
         return *s.observador;
     }
     Messenger& mensageiro(std::size_t i) override { return *saidas_[i].mensageiro; }

@@ -480,8 +480,9 @@ TEST(Anexos, BalanceteOfTheDemoBalancesForEveryEntity) {
             const std::string receitas = lado(r, 0).back(), despesas = lado(r, 1).back();
             EXPECT_EQ(receitas.substr(0, 14), "TOTAL GERAL | ") << escolha << ", " << mes;
             EXPECT_EQ(receitas, despesas) << escolha << ", " << mes;
-            if (entidade["EMPRESA"].asInt() == 1 && mes[1] == '3')
+            if (entidade["EMPRESA"].asInt() == 1 && mes[1] == '3') {
                 EXPECT_EQ(receitas, "TOTAL GERAL | 4.670.684,91 | 4.676.584,91");
+            }
         }
     }
 }
