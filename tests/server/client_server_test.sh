@@ -8,16 +8,9 @@ set -uo pipefail
 lurpago=$1
 tavudb_demo=$2
 
-work=$(mktemp -d)
-source "$(dirname "$0")/firebird_server.sh"
-cleanup() {
-    stop_server
-    rm -rf "$work"
-}
-trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-
-"$tavudb_demo" "$work/demo" >/dev/null || fail "demo database not built"
+source "$(dirname "$0")/firebird_server.sh"
+begin_server_test "$tavudb_demo"
 sysdba_password=$(tr -dc 'a-z0-9' </dev/urandom | head -c 8)
 start_server "$work" "$sysdba_password"
 

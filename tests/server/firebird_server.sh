@@ -3,9 +3,19 @@
 #   start_server WORK_DIR [SYSDBA_PASSWORD]   sets server_pid and port, or fails
 #   stop_server                               ends it, frozen or not
 #   server_ini FILE DEMO_DIR [KEY=VALUE...]   a TAVU.INI for the demo in DEMO_DIR through it
+#   begin_server_test TAVUDB_DEMO            the work folder and the demo (below)
 # The caller defines fail().
 server_pid=""
 port=""
+
+# What a server test starts with: a work folder, removed with the server when the test ends,
+# and the demo installation in WORK/demo.
+#   begin_server_test TAVUDB_DEMO            sets work
+begin_server_test() {
+    work=$(mktemp -d)
+    trap 'stop_server; rm -rf "$work"' EXIT
+    "$1" "$work/demo" >/dev/null || fail "demo database not built"
+}
 
 start_server() {
     local work=$1 sysdba_password=${2:-}
