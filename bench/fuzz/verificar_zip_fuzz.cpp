@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/platform/system.h"
+#include "export/delivery_files.h"
 #include "export/generator_table.h"
 #include "export/verification.h"
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(f);
     try {
         (void)lurpa::exporter::verificaCaminho(zip, layouts);
-    } catch (const lurpa::exporter::ErroDeVerificacao&) {  // not an archive, or one without files
+    } catch (const lurpa::exporter::ErroDeLeitura&) {  // not an archive, or one without files
     }
     return 0;
 }

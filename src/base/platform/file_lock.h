@@ -22,8 +22,8 @@ public:
     std::error_code erro() const { return erro_; }
 
 private:
-    void* handle_ = nullptr;  // Windows
-    int fd_ = -1;             // POSIX
+    [[maybe_unused]] void* handle_ = nullptr;  // Windows (one of the two is used per platform)
+    [[maybe_unused]] int fd_ = -1;             // POSIX
     bool obtida_ = false;
     std::error_code erro_;
 };
